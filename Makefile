@@ -1,0 +1,32 @@
+# Thin wrapper over CMake: `make run` and `make test` set up what is missing first.
+BUILD ?= build
+CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+.PHONY: all deps configure build run test bench clean pictures
+
+all: build
+
+deps:
+	@scripts/install-deps
+
+configure: deps
+	@cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS) >/dev/null
+
+build: configure
+	@cmake --build $(BUILD)
+
+run: build
+	$(BUILD)/morvel
+
+test: build
+	ctest --test-dir $(BUILD) --output-on-failure
+
+bench: build
+	$(BUILD)/bench/morvel-bench
+
+clean:
+	rm -rf $(BUILD)
+
+pictures: configure
+	@cmake --build $(BUILD) --target drawpictures
+	QT_QPA_PLATFORM=offscreen $(BUILD)/tools/drawpictures resources

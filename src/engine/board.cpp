@@ -1,0 +1,26 @@
+#include "engine/board.h"
+
+namespace morvel {
+
+std::int16_t win(const Table& table)
+{
+    std::int16_t result = 0;
+    for (const auto& line : lines) {
+        const int sum = table[line[0]] + table[line[1]] + table[line[2]];
+        if (sum == 3)
+            result = 1;
+        else if (sum == -3)
+            result = -1;
+    }
+    return result;
+}
+
+std::int16_t notfull(const Table& table)
+{
+    bool anyEmpty = false;
+    for (int cell = 1; cell <= 9; ++cell)
+        anyEmpty = anyEmpty || table[cell] == 0;
+    return anyEmpty ? -1 : 0;
+}
+
+} // namespace morvel

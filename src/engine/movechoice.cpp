@@ -1,0 +1,77 @@
+#include "engine/movechoice.h"
+
+#include "engine/numbers.h"
+
+#include <vector>
+
+namespace morvel {
+
+namespace {
+
+std::string inspectorText(const Table& table, int cell, double rating)
+{
+    if (rating == occupiedRating)
+        return table[cell] == -1 ? ">O<" : ">X<";
+    return decimalText(rating);
+}
+
+std::int16_t pick(const std::vector<std::int16_t>& candidates, float r)
+{
+    const double index = roundHalfEven(static_cast<double>(r) * (candidates.size() - 1.0));
+    return candidates[static_cast<std::size_t>(index)];
+}
+
+int pictureNumber(bool playerPlaysX, float r)
+{
+    // The computer shows the symbol the player does not play.
+    return (playerPlaysX ? 11 : 1) + wholeRandom(r, 4);
+}
+
+std::string commentOn(double rating, MoveHost& host)
+{
+    if (rating == 0)
+        return "It's your turn...";
+    const int first = rating > 0 ? 1 : 21; // taunts 1 to 10, laments 21 to 30
+    const float scaled = 9.0f * host.draw() + static_cast<float>(first);
+    return host.comment(static_cast<int>(roundHalfEven(scaled)));
+}
+
+} // namespace
+
+std::int16_t majormove(const Table& table, MoveHost& host)
+{
+    std::array<double, 10> ratings{};
+    host.showText("I'm thinking...");
+    host.reseed();
+
+    double best = -999999999;
+    for (std::int16_t cell = 1; cell <= 9; ++cell) {
+        host.advanceProgress(cell);
+        if (table[cell] == 0) {
+            host.yieldToEvents();
+            ratings[cell] = xmove(table, cell, 1, host);
+            if (ratings[cell] > best)
+                best = ratings[cell];
+        } else {
+            ratings[cell] = occupiedRating;
+        }
+        host.writeInspector(cell - 1, inspectorText(table, cell, ratings[cell]));
+        host.advanceProgress(cell);
+    }
+    host.advanceProgress(10);
+
+    std::vector<std::int16_t> candidates;
+    for (std::int16_t cell = 1; cell <= 9; ++cell) {
+        if (ratings[cell] >= best)
+            candidates.push_back(cell);
+    }
+
+    const std::int16_t chosen = pick(candidates, host.draw());
+    host.markCell(chosen);
+    const bool playerPlaysX = host.playerPlaysX();
+    host.showPicture(chosen, pictureNumber(playerPlaysX, host.draw()));
+    host.setReply(commentOn(ratings[chosen], host));
+    return chosen;
+}
+
+} // namespace morvel

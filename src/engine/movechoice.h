@@ -1,0 +1,36 @@
+#pragma once
+
+// The computer's move: rate every empty cell, pick at random among the best, claim the cell,
+// draw its stone and choose a comment.
+
+#include "engine/search.h"
+
+#include <string>
+
+namespace morvel {
+
+// What the move choice needs from the window it plays on. The search settings are read
+// through the same object, at every node.
+class MoveHost : public SearchSettings {
+public:
+    virtual void showText(const std::string& text) = 0;  // in the reply box
+    virtual void advanceProgress(std::int16_t cell) = 0; // the progress indicator
+    virtual void yieldToEvents() = 0;                    // let pending window events run
+    virtual void writeInspector(int box, const std::string& text) = 0;
+    virtual void markCell(std::int16_t cell) = 0;       // the cell now belongs to the computer
+    virtual void showPicture(std::int16_t cell, int picture) = 0;
+    virtual bool playerPlaysX() const = 0;
+    virtual void reseed() = 0;                          // from the time of day
+    virtual float draw() = 0;                           // uniform in [0, 1), never 1
+    virtual std::string comment(int number) = 0;        // a text of the comment table
+    virtual void setReply(const std::string& text) = 0; // the comment on this move
+};
+
+// Rating given to an occupied cell: below every rating a search can produce.
+inline constexpr double occupiedRating = -1E+24;
+
+// Plays the computer's move on `table` (not changed; no complete line, at least one empty
+// cell) and returns the chosen cell, 1 to 9.
+std::int16_t majormove(const Table& table, MoveHost& host);
+
+} // namespace morvel

@@ -1,0 +1,56 @@
+#pragma once
+
+// The hidden inspector: a small tool window "Secret" whose nine grey boxes, laid out like the
+// board, show what the computer made of every cell at its last move. It opens only through a
+// staged display that pretends to log the user on.
+
+#include <QWidget>
+
+#include <array>
+
+class QLineEdit;
+
+namespace morvel {
+
+class LineShape;
+class Runtime;
+
+class Form2 : public QWidget {
+    Q_OBJECT
+public:
+    explicit Form2(Runtime& runtime);
+
+    // Shows the window, plays the staged display with its fixed waits, then shows the grid and
+    // the boxes. Stops early if the window is unloaded while it yields.
+    void logon();
+
+    // Box k - 1 stands for cell k.
+    QString boxText(int box) const;
+    void setBoxText(int box, const QString& text);
+
+    QStringList printedLines() const { return m_printed; }
+
+    // Closes the window for good: it is hidden at once and deleted once control returns to the
+    // event loop. Nothing may use it afterwards.
+    void unload();
+    bool isUnloaded() const { return m_unloaded; }
+
+signals:
+    void closedByUser();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void print(const QString& line);
+    void clearPrinted();
+
+    Runtime& m_runtime;
+    std::array<QLineEdit*, 9> m_text1;  // the rating boxes, one per cell
+    std::array<LineShape*, 5> m_line{}; // the grid lines 1 to 4 (index 0 unused)
+    QStringList m_printed;
+    bool m_unloaded = false;
+};
+
+} // namespace morvel

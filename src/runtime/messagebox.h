@@ -1,0 +1,16 @@
+#pragma once
+
+// How a message-box style value and title become a QMessageBox, and what its answer is worth.
+
+#include <QMessageBox>
+
+#include <optional>
+
+namespace morvel {
+
+void configureMessageBox(QMessageBox& box, const QString& text, int style,
+                         const std::optional<QString>& title);
+
+int answerOf(QMessageBox::StandardButton button);
+
+} // namespace morvel

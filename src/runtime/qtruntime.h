@@ -1,0 +1,30 @@
+#pragma once
+
+#include "runtime/runtime.h"
+
+#include <random>
+
+namespace morvel {
+
+class QtRuntime : public Runtime {
+public:
+    QtRuntime();
+
+    float random() override;
+    void reseed() override;
+    MonthDay today() const override;
+    int messageBox(const QString& text, int style,
+                   const std::optional<QString>& title = std::nullopt) override;
+    void yield() override;
+    void sleep(int milliseconds) override;
+    [[noreturn]] void end() override;
+
+private:
+    std::mt19937 m_generator;
+};
+
+// A uniform number in [0, 1) from the top 24 bits of one 32-bit output: exactly representable
+// in single precision and never 1.
+float uniformFromBits(std::uint32_t bits);
+
+} // namespace morvel

@@ -1,0 +1,54 @@
+#pragma once
+
+// The services the program takes from its platform: everything that can wait, block, end the
+// program or differ between runs. QtRuntime is the real one; the tests script a double.
+
+#include <QString>
+
+#include <optional>
+
+namespace morvel {
+
+struct MonthDay {
+    int month; // 1 to 12
+    int day;   // 1 to 31
+};
+
+// Message-box style bits, and the answers a box gives.
+namespace boxstyle {
+inline constexpr int okOnly = 0;
+inline constexpr int yesNo = 4;
+inline constexpr int critical = 16;
+inline constexpr int question = 32;
+inline constexpr int exclamation = 48;
+inline constexpr int information = 64;
+inline constexpr int systemModal = 4096;
+} // namespace boxstyle
+
+namespace boxanswer {
+inline constexpr int ok = 1;
+inline constexpr int yes = 6;
+inline constexpr int no = 7;
+} // namespace boxanswer
+
+class Runtime {
+public:
+    virtual ~Runtime() = default;
+
+    // A uniform single-precision number in [0, 1); never 1.
+    virtual float random() = 0;
+    // Reseeds the generator from the time of day, so that later draws differ between runs.
+    virtual void reseed() = 0;
+    virtual MonthDay today() const = 0;
+    // A modal box; returns the answer. Without a title the box bears the program's name.
+    virtual int messageBox(const QString& text, int style,
+                           const std::optional<QString>& title = std::nullopt) = 0;
+    // Runs the pending events of every window before it returns.
+    virtual void yield() = 0;
+    // Blocks the thread: no event runs and nothing repaints meanwhile.
+    virtual void sleep(int milliseconds) = 0;
+    // Ends the program at once.
+    [[noreturn]] virtual void end() = 0;
+};
+
+} // namespace morvel

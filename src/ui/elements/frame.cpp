@@ -1,0 +1,29 @@
+#include "ui/elements/frame.h"
+
+#include <QPainter>
+
+namespace morvel {
+
+Frame::Frame(const QString& caption, QWidget* parent)
+    : QWidget(parent)
+    , m_caption(caption)
+{
+    setAutoFillBackground(true);
+}
+
+void Frame::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QFontMetrics metrics(font());
+    const int edge = metrics.height() / 2;
+    painter.setPen(QPen(palette().color(QPalette::WindowText), 1));
+    painter.drawRect(QRect(0, edge, width() - 1, height() - edge - 1));
+
+    const int captionLeft = 6;
+    const QRect captionRect(captionLeft, 0, metrics.horizontalAdvance(m_caption) + 4,
+                            metrics.height());
+    painter.fillRect(captionRect, palette().color(QPalette::Window));
+    painter.drawText(captionRect, Qt::AlignCenter, m_caption);
+}
+
+} // namespace morvel

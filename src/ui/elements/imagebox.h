@@ -1,0 +1,36 @@
+#pragma once
+
+// An image box: stretches its picture to fill the box exactly, carries a text tag, and raises a
+// click on the left button while it is enabled. With no picture it shows nothing, so what lies
+// beneath shows through.
+
+#include <QPixmap>
+#include <QWidget>
+
+namespace morvel {
+
+class ImageBox : public QWidget {
+    Q_OBJECT
+public:
+    explicit ImageBox(QWidget* parent);
+
+    QPixmap picture() const { return m_picture; }
+    void setPicture(const QPixmap& picture);
+
+    QString tag() const { return m_tag; }
+    void setTag(const QString& tag) { m_tag = tag; }
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QPixmap m_picture;
+    QString m_tag;
+};
+
+} // namespace morvel

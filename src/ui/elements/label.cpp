@@ -1,0 +1,94 @@
+#include "ui/elements/label.h"
+
+#include "ui/elements/colorvalue.h"
+
+#include <QMouseEvent>
+
+namespace morvel {
+
+namespace {
+
+// A line break is carriage return and line feed in a caption and a line feed on the screen.
+QString shownText(QString caption)
+{
+    return caption.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+}
+
+// Enabled colours go to the active and inactive groups only, so a disabled label keeps the
+// style's greyed-out text.
+void setEnabledColor(QWidget* widget, QPalette::ColorRole role, int value)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Active, role, colorFromValue(value));
+    palette.setColor(QPalette::Inactive, role, colorFromValue(value));
+    widget->setPalette(palette);
+}
+
+} // namespace
+
+Label::Label(const QString& caption, QWidget* parent)
+    : QLabel(parent)
+{
+    setTextFormat(Qt::PlainText);
+    setAutoFillBackground(true);
+    setCaption(caption);
+}
+
+QString Label::caption() const
+{
+    return text().replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+}
+
+void Label::setCaption(const QString& caption)
+{
+    setText(shownText(caption));
+}
+
+int Label::foreColor() const
+{
+    return colorValue(palette().color(QPalette::Active, QPalette::WindowText));
+}
+
+void Label::setForeColor(int value)
+{
+    setEnabledColor(this, QPalette::WindowText, value);
+}
+
+int Label::backColor() const
+{
+    return colorValue(palette().color(QPalette::Active, QPalette::Window));
+}
+
+void Label::setBackColor(int value)
+{
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, colorFromValue(value));
+    setPalette(palette);
+}
+
+void Label::setBordered(bool bordered)
+{
+    setFrameStyle(bordered ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
+    setLineWidth(1);
+}
+
+void Label::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        event->accept();
+    else
+        QLabel::mousePressEvent(event);
+}
+
+void Label::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QLabel::mouseReleaseEvent(event);
+        return;
+    }
+    event->accept();
+    if (rect().contains(event->position().toPoint()))
+        emit clicked();
+}
+
+} // namespace morvel

@@ -1,0 +1,34 @@
+#pragma once
+
+// A label that can act as a button: a caption, a plain one-pixel border or none, fore and back
+// colours, and a click on the left button while it is enabled.
+
+#include <QLabel>
+
+namespace morvel {
+
+class Label : public QLabel {
+    Q_OBJECT
+public:
+    Label(const QString& caption, QWidget* parent);
+
+    // The caption as given, with carriage return and line feed for a line break.
+    QString caption() const;
+    void setCaption(const QString& caption);
+
+    int foreColor() const;
+    void setForeColor(int value);
+    int backColor() const;
+    void setBackColor(int value);
+
+    void setBordered(bool bordered);
+
+signals:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+} // namespace morvel

@@ -1,0 +1,28 @@
+#pragma once
+
+// Places and sizes are designed in twips: 1/1440 inch, 15 to a logical pixel at 96 dpi.
+// Qt's high-DPI scaling maps logical pixels to the screen.
+
+#include <QPointF>
+#include <QRect>
+
+namespace morvel {
+
+inline constexpr double twipsPerPixel = 15.0;
+
+inline int pixels(int twips)
+{
+    return qRound(twips / twipsPerPixel);
+}
+
+inline QPointF pixelPoint(double x, double y)
+{
+    return {x / twipsPerPixel, y / twipsPerPixel};
+}
+
+inline QRect twipsRect(int left, int top, int width, int height)
+{
+    return {pixels(left), pixels(top), pixels(width), pixels(height)};
+}
+
+} // namespace morvel

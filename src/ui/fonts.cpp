@@ -1,0 +1,39 @@
+#include "ui/fonts.h"
+
+#include <QStringList>
+
+namespace morvel {
+
+namespace {
+
+QFont designFont(const QString& family, double points)
+{
+    static const bool substitutesInstalled = [] {
+        QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"));
+        QFont::insertSubstitutions(QStringLiteral("Small Fonts"),
+                                   QStringList() << QStringLiteral("DejaVu Sans Condensed")
+                                                 << QStringLiteral("DejaVu Sans"));
+        return true;
+    }();
+    Q_UNUSED(substitutesInstalled);
+    QFont font(family);
+    font.setPointSizeF(points);
+    return font;
+}
+
+} // namespace
+
+QFont comicSans(double points, bool bold, bool italic)
+{
+    QFont font = designFont(QStringLiteral("Comic Sans MS"), points);
+    font.setBold(bold);
+    font.setItalic(italic);
+    return font;
+}
+
+QFont smallFonts(double points)
+{
+    return designFont(QStringLiteral("Small Fonts"), points);
+}
+
+} // namespace morvel

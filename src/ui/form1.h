@@ -1,0 +1,128 @@
+#pragma once
+
+// The main window: the board, "New Game", "About", the score box, the frame "AI" with the
+// thinking depth, the reply box and the two search styles, and the two labels that pick a side.
+//
+// The state of a game lives in the elements: the board in the cells' tags, whose turn it is in
+// the enabled states of the cells, "New Game", the depth buttons and the side labels, the side
+// in the colour of "Play as X", the style in the option buttons. The window keeps only the depth,
+// the computer's last comment and the two scores besides.
+//
+// The handlers live in files named after what they do: gameflow.cpp, computermove.cpp,
+// strikelines.cpp, statusdisplays.cpp, settings.cpp, startup.cpp and inspectorlink.cpp.
+
+#include "engine/movechoice.h"
+#include "inspector/form2.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <array>
+
+class QRadioButton;
+class QTimer;
+
+namespace morvel {
+
+class Frame;
+class ImageBox;
+class Label;
+class LineShape;
+class RectangleShape;
+class Runtime;
+class TextBox;
+
+class Form1 : public QWidget, public MoveHost {
+    Q_OBJECT
+public:
+    explicit Form1(Runtime& runtime, QWidget* parent = nullptr);
+    ~Form1() override;
+
+    // Start-up, run once before the window is first shown. On 18 October it ends the program.
+    void load();
+
+    // Reading the board and the small status displays.
+    void gettable(Table& table) const;
+    void chat(const QString& text);
+    void score();
+    void process(std::int16_t i);
+
+    // -1 locks the board, "New Game" and the depth buttons; 0 unlocks them, the empty cells only.
+    void lockit(std::int16_t flag);
+
+    // Strikes through every completed line with freshly jittered strokes.
+    void showwin();
+
+    // The inspector window, loaded hidden first if it is not loaded; and unloading it.
+    Form2& inspector();
+    Form2* loadedInspector() const { return m_inspector; }
+    void unloadInspector();
+
+    // What the search reads at every node.
+    std::int16_t maxdepth() const override { return m_maxdepth; }
+    bool doubles() const override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void buildWindow();
+    void buildFrame();
+
+    // Event handlers.
+    void cellClick(int index);
+    void newGameClick();
+    void endGame();
+    void playAsXClick();
+    void playAsOClick();
+    void depthClick(int index);
+    void timerTick();
+    void aboutClick();
+
+    bool playsX() const;
+    int stonePicture(bool forX);
+
+    // The move choice's view of the window.
+    void showText(const std::string& text) override;
+    void advanceProgress(std::int16_t cell) override;
+    void yieldToEvents() override;
+    void writeInspector(int box, const std::string& text) override;
+    void markCell(std::int16_t cell) override;
+    void showPicture(std::int16_t cell, int picture) override;
+    bool playerPlaysX() const override { return playsX(); }
+    void reseed() override;
+    float draw() override;
+    std::string comment(int number) override;
+    void setReply(const std::string& text) override;
+
+    Runtime& m_runtime;
+
+    std::int16_t m_maxdepth = 5;
+    QString m_reply;
+    std::int16_t m_myscore = 0;
+    std::int16_t m_yourscore = 0;
+
+    QTimer* m_timer1;               // makes "New Game" flash between games
+    Frame* m_frame1;                // the frame "AI"
+    QRadioButton* m_option2;        // "Singles"
+    QRadioButton* m_option1;        // "Doubles"
+    TextBox* m_text1;               // the reply box
+    RectangleShape* m_shape1;       // frames the reply box
+    RectangleShape* m_shape3;       // frames the depth caption and buttons
+    std::array<Label*, 9> m_label7; // the depth buttons 1 to 8 (index 0 unused)
+    Label* m_label1;                // the depth caption
+    Label* m_label8;                // the progress indicator
+    Label* m_label4;                // "Play as O"
+    Label* m_label2;                // "Play as X"; red while the player plays X
+    Label* m_label6;                // "About"
+    Label* m_label5;                // "New Game"
+    std::array<LineShape*, 9> m_line1; // the strike lines 1 to 8 (index 0 unused)
+    std::array<ImageBox*, 10> m_image1; // the cells 1 to 9 (index 0 unused)
+    Label* m_label3;                // the score box
+    ImageBox* m_image2;             // the board picture
+
+    QPointer<Form2> m_inspector;
+};
+
+} // namespace morvel

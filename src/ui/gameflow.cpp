@@ -1,0 +1,131 @@
+// A game from "New Game" to its end: the player's move, the computer's answer, the endings,
+// the locking of the window while the computer thinks, and the refused close meanwhile.
+
+#include "engine/numbers.h"
+#include "inspector/form2.h"
+#include "runtime/runtime.h"
+#include "ui/elements/colorvalue.h"
+#include "ui/elements/imagebox.h"
+#include "ui/elements/label.h"
+#include "ui/elements/lineshape.h"
+#include "ui/form1.h"
+#include "ui/resources.h"
+
+#include <QCloseEvent>
+#include <QTimer>
+
+namespace morvel {
+
+int Form1::stonePicture(bool forX)
+{
+    return (forX ? 1 : 11) + wholeRandom(m_runtime.random(), 4);
+}
+
+void Form1::cellClick(int index)
+{
+    lockit(-1);
+    m_label2->setEnabled(false);
+    m_label4->setEnabled(false);
+    ImageBox* cell = m_image1[index];
+    cell->setTag(QStringLiteral("-1"));
+    cell->setPicture(picture(stonePicture(playsX())));
+
+    Table table{};
+    gettable(table);
+    if (win(table) == -1) {
+        showwin();
+        chat(QStringLiteral("You won!!! Let's play again!"));
+        ++m_yourscore;
+        endGame();
+        return;
+    }
+    if (!notfull(table)) {
+        chat(QStringLiteral("Draw..."));
+        endGame();
+        return;
+    }
+
+    majormove(table, *this);
+    gettable(table);
+    chat(m_reply);
+    if (win(table) == 1) {
+        showwin();
+        chat(QStringLiteral("I won!!! Wanna play again?"));
+        ++m_myscore;
+        endGame();
+        return;
+    }
+    if (!notfull(table)) {
+        chat(QStringLiteral("Draw..."));
+        endGame();
+        return;
+    }
+    lockit(0);
+}
+
+void Form1::endGame()
+{
+    lockit(-1);
+    score();
+    m_label5->setEnabled(true);
+    for (int i = 1; i <= 8; ++i)
+        m_label7[i]->setEnabled(true);
+    m_timer1->start();
+    m_label2->setEnabled(true);
+    m_label4->setEnabled(true);
+}
+
+void Form1::newGameClick()
+{
+    m_runtime.reseed();
+    m_label2->setEnabled(false);
+    m_label4->setEnabled(false);
+    m_timer1->stop();
+    m_label5->setBackColor(white);
+    for (int cell = 1; cell <= 9; ++cell) {
+        m_image1[cell]->setTag(QString());
+        m_image1[cell]->setPicture(picture(100));
+    }
+    for (int line = 1; line <= 8; ++line)
+        m_line1[line]->hide();
+    m_image2->setPicture(picture(21 + wholeRandom(m_runtime.random(), 3)));
+    lockit(0);
+
+    const int answer = m_runtime.messageBox(QStringLiteral("Shall I start first?"),
+                                            boxstyle::yesNo | boxstyle::question,
+                                            QStringLiteral("First?"));
+    if (answer == boxanswer::yes) {
+        const auto opening = static_cast<std::int16_t>(1 + wholeRandom(m_runtime.random(), 8));
+        ImageBox* cell = m_image1[opening];
+        cell->setTag(QStringLiteral("1"));
+        cell->setEnabled(false);
+        cell->setPicture(picture(stonePicture(!playsX())));
+    }
+    chat(QStringLiteral("Let's start..."));
+}
+
+// "New Game" is disabled exactly while a click on a cell is being handled: the computer is
+// thinking, and its search still needs the window.
+void Form1::closeEvent(QCloseEvent* event)
+{
+    if (m_label5->isEnabled())
+        event->accept();
+    else
+        event->ignore();
+    unloadInspector();
+}
+
+void Form1::lockit(std::int16_t flag)
+{
+    const bool enabled = static_cast<std::int16_t>(~flag) != 0;
+    for (int cell = 1; cell <= 9; ++cell) {
+        m_image1[cell]->setEnabled(enabled);
+        if (!m_image1[cell]->tag().isEmpty())
+            m_image1[cell]->setEnabled(false);
+    }
+    m_label5->setEnabled(enabled);
+    for (int i = 1; i <= 8; ++i)
+        m_label7[i]->setEnabled(enabled);
+}
+
+} // namespace morvel

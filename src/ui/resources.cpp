@@ -1,0 +1,46 @@
+#include "ui/resources.h"
+
+#include <QFile>
+#include <QHash>
+
+namespace morvel {
+
+namespace {
+
+QHash<int, QString> loadComments()
+{
+    QHash<int, QString> comments;
+    QFile file(QStringLiteral(":/comments.tsv"));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        qFatal("the comment table is missing from the program's resources");
+    const QStringList rows = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    for (const QString& row : rows) {
+        const qsizetype tab = row.indexOf(QLatin1Char('\t'));
+        if (tab > 0)
+            comments.insert(row.left(tab).toInt(), row.mid(tab + 1));
+    }
+    return comments;
+}
+
+} // namespace
+
+QPixmap picture(int number)
+{
+    return QPixmap(QStringLiteral(":/pictures/%1.png").arg(number));
+}
+
+QString comment(int number)
+{
+    static const QHash<int, QString> comments = loadComments();
+    return comments.value(number);
+}
+
+QIcon programIcon()
+{
+    QIcon icon;
+    for (int side : {16, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/morvel-%1.png").arg(side), QSize(side, side));
+    return icon;
+}
+
+} // namespace morvel

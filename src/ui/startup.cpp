@@ -1,0 +1,71 @@
+// Start-up with its calendar events, and the "About" boxes.
+
+#include "engine/numbers.h"
+#include "runtime/runtime.h"
+#include "ui/elements/imagebox.h"
+#include "ui/form1.h"
+#include "ui/resources.h"
+
+#include <QStringList>
+
+#ifndef MORVEL_HOMEPAGE
+#error "MORVEL_HOMEPAGE must be defined by the build"
+#endif
+
+namespace morvel {
+
+namespace {
+
+bool isToday(const Runtime& runtime, int month, int day)
+{
+    const MonthDay today = runtime.today();
+    return today.month == month && today.day == day;
+}
+
+} // namespace
+
+void Form1::load()
+{
+    inspector();
+    m_maxdepth = 5;
+    // The first draw of the run: nothing has reseeded the generator yet.
+    m_image2->setPicture(picture(21 + wholeRandom(m_runtime.random(), 3)));
+
+    if (isToday(m_runtime, 10, 18)) {
+        m_runtime.messageBox(
+            QStringLiteral("I'm sorry but today it's my day off... Come back tommorow."),
+            boxstyle::information, QStringLiteral("Oh it's Oct 18!!!"));
+        m_runtime.end();
+    }
+    if (isToday(m_runtime, 7, 28))
+        m_runtime.messageBox(QStringLiteral("HAPPY BIRTHDAY PELLARY!!!"), boxstyle::systemModal,
+                             QString());
+    if (isToday(m_runtime, 6, 24))
+        m_runtime.messageBox(QStringLiteral("HAPPY BIRTHDAY GORVANE!!!"), boxstyle::systemModal,
+                             QString());
+}
+
+void Form1::aboutClick()
+{
+    const QStringList dedication{
+        QStringLiteral("This is my first AI prog and I think it's really GOOD!!!"),
+        QStringLiteral("So I would like to dedicate it to my girfriend, Pellary... ;-)"),
+        QStringLiteral("Smell ya buddies..."),
+        QString(81, QLatin1Char(' ')) + QStringLiteral("Gorvane"),
+        QString(),
+        QStringLiteral("PS: This is the second version. I managed to make it 253%"),
+        QStringLiteral(" faster than the first. It now uses numbers instead of strings"),
+        QStringLiteral(" to internally represent the table. Well I hope I can play"),
+        QStringLiteral(" at depth 8 on my old 486 now... ;-)"),
+    };
+    m_runtime.messageBox(dedication.join(QLatin1String("\r\n")), boxstyle::information,
+                         QStringLiteral("About"));
+    m_runtime.messageBox(QStringLiteral("Visit my homepage for more freeware!!!  ") +
+                             QStringLiteral(MORVEL_HOMEPAGE),
+                         boxstyle::okOnly);
+    m_runtime.messageBox(
+        QStringLiteral("AND IF I WRITE THIS CODE ONCE MORE, I'M GONNA COMMIT SUICIDE!!!"),
+        boxstyle::critical, QStringLiteral("AAAAAAAARGH!!!"));
+}
+
+} // namespace morvel

@@ -1,0 +1,255 @@
+// Draws the program's pictures: five hand-drawn X and five O glyphs, four hand-drawn grids, the
+// blank cell and the program icon. Every picture comes from a fixed seed, so a re-run writes the
+// same files. Usage: drawpictures RESOURCES_DIR
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTextStream>
+
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <numbers>
+#include <random>
+
+namespace {
+
+using std::numbers::pi;
+
+class Hand {
+public:
+    explicit Hand(unsigned seed)
+        : m_random(seed)
+    {
+    }
+
+    double between(double low, double high)
+    {
+        return std::uniform_real_distribution<double>(low, high)(m_random);
+    }
+
+    // A smooth wobble over t in [0, 1]: a few slow sine waves with random phases.
+    std::function<double(double)> wobble(double amplitude)
+    {
+        const double a = between(0, 2 * pi), b = between(0, 2 * pi);
+        const double k = between(1.2, 2.2);
+        return [=](double t) {
+            return amplitude * (0.7 * std::sin(pi * k * t + a) + 0.3 * std::sin(3 * pi * t + b));
+        };
+    }
+
+private:
+    std::mt19937 m_random;
+};
+
+// A stroke from `from` to `to` that bends and wavers a little, like a pen line.
+QPainterPath stroke(Hand& hand, QPointF from, QPointF to, double waver, double bend)
+{
+    const QPointF along = to - from;
+    const double length = std::hypot(along.x(), along.y());
+    const QPointF across(-along.y() / length, along.x() / length);
+    const auto drift = hand.wobble(waver);
+    QPainterPath path(from);
+    const int steps = 24;
+    for (int i = 1; i <= steps; ++i) {
+        const double t = double(i) / steps;
+        const double offset = drift(t) - drift(0) * (1 - t) - drift(1) * t + bend * std::sin(pi * t);
+        path.lineTo(from + along * t + across * offset);
+    }
+    return path;
+}
+
+QImage whiteImage(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    return image;
+}
+
+// Two colours only: the ink is drawn without antialiasing and stored as a one-bit image.
+void saveInk(const QImage& image, const QString& path)
+{
+    image.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither).save(path);
+}
+
+QPen pen(double width)
+{
+    return QPen(Qt::black, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+}
+
+QImage cross(unsigned seed)
+{
+    Hand hand(seed);
+    QImage image = whiteImage(51, 51);
+    QPainter painter(&image);
+    painter.setPen(pen(hand.between(7, 9)));
+    const QPointF centre(25.5 + hand.between(-3, 3), 25.5 + hand.between(-3, 3));
+    const double halfWidth = 51 * hand.between(0.26, 0.36);
+    const double halfHeight = 51 * hand.between(0.26, 0.38);
+    const double slant = hand.between(-0.18, 0.18);
+    auto corner = [&](double sx, double sy) {
+        const double x = sx * halfWidth + hand.between(-2, 2);
+        const double y = sy * halfHeight + hand.between(-2, 2);
+        return centre + QPointF(x + slant * y, y);
+    };
+    painter.drawPath(stroke(hand, corner(-1, -1), corner(1, 1), 1.2, hand.between(-2.5, 2.5)));
+    painter.drawPath(stroke(hand, corner(1, -1), corner(-1, 1), 1.2, hand.between(-2.5, 2.5)));
+    return image;
+}
+
+QImage nought(unsigned seed)
+{
+    Hand hand(seed);
+    QImage image = whiteImage(51, 51);
+    QPainter painter(&image);
+    painter.setPen(pen(hand.between(7, 9)));
+    const QPointF centre(25.5 + hand.between(-3, 3), 25.5 + hand.between(-3, 3));
+    const double radiusX = 51 * hand.between(0.24, 0.34);
+    const double radiusY = 51 * hand.between(0.24, 0.36);
+    const double tilt = hand.between(-0.5, 0.5);
+    const double start = hand.between(0, 2 * pi);
+    const double sweep = 2 * pi * hand.between(1.04, 1.12); // the pen overshoots where it began
+    const double spiral = hand.between(-0.12, 0.0);
+    const auto waver = hand.wobble(0.06);
+    QPainterPath path;
+    const int steps = 64;
+    for (int i = 0; i <= steps; ++i) {
+        const double t = double(i) / steps;
+        const double angle = start + sweep * t;
+        const double scale = 1 + waver(t) + spiral * t;
+        const double x = radiusX * scale * std::cos(angle);
+        const double y = radiusY * scale * std::sin(angle);
+        const QPointF point = centre + QPointF(x * std::cos(tilt) - y * std::sin(tilt),
+                                               x * std::sin(tilt) + y * std::cos(tilt));
+        if (i == 0)
+            path.moveTo(point);
+        else
+            path.lineTo(point);
+    }
+    painter.drawPath(path);
+    return image;
+}
+
+// Two vertical and two horizontal strokes that fall in the gaps between the cells when the
+// picture is stretched over the board: columns about 47 to 53 and 103 to 110, rows about 53 to
+// 61 and 116 to 122. The right stroke leans right going down, where the bottom-right cell is
+// narrower.
+QImage grid(unsigned seed)
+{
+    Hand hand(seed);
+    QImage image = whiteImage(166, 171);
+    QPainter painter(&image);
+    auto line = [&](QPointF from, QPointF to) {
+        painter.setPen(pen(hand.between(4, 6)));
+        painter.drawPath(stroke(hand, from, to, 0.8, hand.between(-0.8, 0.8)));
+    };
+    line({50 + hand.between(-1, 1), hand.between(3, 8)},
+         {50 + hand.between(-1, 1), 171 - hand.between(3, 8)});
+    line({104.5 + hand.between(-1, 0.5), hand.between(3, 8)},
+         {108 + hand.between(-0.5, 0.5), 171 - hand.between(3, 8)});
+    line({hand.between(3, 8), 57 + hand.between(-1.5, 1.5)},
+         {166 - hand.between(3, 8), 57 + hand.between(-1.5, 1.5)});
+    line({hand.between(3, 8), 119 + hand.between(-0.8, 0.8)},
+         {166 - hand.between(3, 8), 119 + hand.between(-0.8, 0.8)});
+    return image;
+}
+
+// The icon: a bold black X with a grey shadow down and to the right, on a transparent ground.
+// The same shape is written as an SVG for scalable icon themes.
+struct IconShape {
+    static constexpr double margin = 0.2;    // of the side, around the X
+    static constexpr double thickness = 0.2; // stroke width, of the side
+    static constexpr double shadow = 0.07;   // shadow offset, of the side
+};
+
+QImage icon(int side)
+{
+    QImage image(side, side, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const double low = side * IconShape::margin, high = side * (1 - IconShape::margin);
+    auto drawX = [&](QColor color, double offset) {
+        painter.setPen(QPen(color, side * IconShape::thickness, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(QPointF(low + offset, low + offset), QPointF(high + offset, high + offset));
+        painter.drawLine(QPointF(high + offset, low + offset), QPointF(low + offset, high + offset));
+    };
+    drawX(QColor(128, 128, 128), side * IconShape::shadow);
+    drawX(Qt::black, 0);
+    painter.end();
+    if (side > 32)
+        return image;
+    // The small sizes are 16-colour images: transparent, black and fourteen greys.
+    QList<QRgb> colours{qRgba(0, 0, 0, 0)};
+    for (int i = 0; i < 15; ++i)
+        colours.append(qRgb(i * 16, i * 16, i * 16));
+    return image.convertToFormat(QImage::Format_Indexed8, colours, Qt::ThresholdDither);
+}
+
+QString iconSvg()
+{
+    const double side = 256;
+    const double low = side * IconShape::margin, high = side * (1 - IconShape::margin);
+    const double offset = side * IconShape::shadow;
+    QString svg;
+    QTextStream out(&svg);
+    out << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" height=\"256\" "
+           "viewBox=\"0 0 256 256\">\n";
+    auto drawX = [&](const char* colour, double shift) {
+        out << "  <g stroke=\"" << colour << "\" stroke-width=\"" << side * IconShape::thickness
+            << "\" stroke-linecap=\"round\">\n"
+            << "    <line x1=\"" << low + shift << "\" y1=\"" << low + shift << "\" x2=\""
+            << high + shift << "\" y2=\"" << high + shift << "\"/>\n"
+            << "    <line x1=\"" << high + shift << "\" y1=\"" << low + shift << "\" x2=\""
+            << low + shift << "\" y2=\"" << high + shift << "\"/>\n"
+            << "  </g>\n";
+    };
+    drawX("#808080", offset);
+    drawX("#000000", 0);
+    out << "</svg>\n";
+    return svg;
+}
+
+bool writeText(const QString& path, const QString& text)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+        return false;
+    file.write(text.toUtf8());
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QGuiApplication application(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: drawpictures RESOURCES_DIR\n");
+        return 2;
+    }
+    const QDir resources(QString::fromLocal8Bit(argv[1]));
+    resources.mkpath("pictures");
+    resources.mkpath("icons");
+    const QString pictures = resources.filePath("pictures/%1.png");
+
+    for (int variant = 0; variant < 5; ++variant) {
+        saveInk(cross(100 + variant), pictures.arg(1 + variant));
+        saveInk(nought(200 + variant), pictures.arg(11 + variant));
+    }
+    for (int variant = 0; variant < 4; ++variant)
+        saveInk(grid(300 + variant), pictures.arg(21 + variant));
+    saveInk(whiteImage(9, 8), pictures.arg(100));
+
+    for (int side : {16, 32, 48, 64, 128, 256})
+        icon(side).save(resources.filePath(QString("icons/morvel-%1.png").arg(side)));
+    if (!writeText(resources.filePath("icons/morvel.svg"), iconSvg())) {
+        std::fprintf(stderr, "drawpictures: cannot write the SVG icon\n");
+        return 1;
+    }
+    return 0;
+}
