@@ -5,6 +5,8 @@ namespace morvel {
 std::int16_t win(const Table& table)
 {
     std::int16_t result = 0;
+    // The search calls this at every node; unrolled, each line is three loads at fixed places.
+#pragma GCC unroll 8
     for (const auto& line : lines) {
         const int sum = table[line[0]] + table[line[1]] + table[line[2]];
         if (sum == 3)

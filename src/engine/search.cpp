@@ -18,6 +18,7 @@ double weigh(const Table& table, std::int16_t move, std::int16_t depth,
     const bool playerAnswers = stone == 1;
     double extreme = playerAnswers ? 999999 : -999999;
     std::int16_t count = 0;
+#pragma GCC unroll 9
     for (std::int16_t cell = 1; cell <= 9; ++cell) {
         if (board[cell] != 0)
             continue;
