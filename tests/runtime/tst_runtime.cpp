@@ -1,0 +1,143 @@
+// Random numbers, rounding, number texts and the message-box mapping.
+
+#include "engine/numbers.h"
+#include "runtime/messagebox.h"
+#include "runtime/qtruntime.h"
+
+#include <QtTest>
+
+#include <cmath>
+#include <limits>
+
+using namespace morvel;
+
+class TestRuntime : public QObject {
+    Q_OBJECT
+private slots:
+    void randomIsNeverOne()
+    {
+        QCOMPARE(uniformFromBits(0), 0.0f);
+        QCOMPARE(uniformFromBits(0xffffffffu), 1.0f - 1.0f / 16777216.0f);
+        QVERIFY(uniformFromBits(0xffffffffu) < 1.0f);
+        QtRuntime runtime;
+        for (int i = 0; i < 10000; ++i) {
+            const float r = runtime.random();
+            QVERIFY(r >= 0.0f && r < 1.0f);
+        }
+    }
+
+    void reseedChangesTheSequence()
+    {
+        QtRuntime runtime;
+        runtime.reseed();
+        const float first = runtime.random();
+        runtime.reseed();
+        QList<float> after{runtime.random(), runtime.random(), runtime.random()};
+        QVERIFY(!(after.first() == first && after[1] == first && after[2] == first));
+    }
+
+    void roundHalfEven_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<double>("rounded");
+        QTest::newRow("0.5") << 0.5 << 0.0;
+        QTest::newRow("1.5") << 1.5 << 2.0;
+        QTest::newRow("2.5") << 2.5 << 2.0;
+        QTest::newRow("3.5") << 3.5 << 4.0;
+        QTest::newRow("-0.5") << -0.5 << 0.0;
+        QTest::newRow("-1.5") << -1.5 << -2.0;
+        QTest::newRow("2.4999") << 2.4999 << 2.0;
+        QTest::newRow("2.5001") << 2.5001 << 3.0;
+    }
+
+    void roundHalfEven()
+    {
+        QFETCH(double, value);
+        QFETCH(double, rounded);
+        QCOMPARE(morvel::roundHalfEven(value), rounded);
+    }
+
+    // With r uniform, the end values come out half as often as each value between them. On an
+    // even grid of draws the halves 0.5, 1.5, 2.5 and 3.5 go to the even neighbours 0, 2, 2, 4.
+    void wholeRandomEndsAreHalfAsLikely()
+    {
+        QList<int> counts(5);
+        const int s = 1 << 16;
+        for (int k = 0; k < s; ++k)
+            ++counts[wholeRandom(float(k) / s, 4)];
+        QCOMPARE(counts, (QList<int>{s / 8 + 1, s / 4 - 1, s / 4 + 1, s / 4 - 1, s / 8}));
+    }
+
+    void decimalText_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("one") << 1.0 << "1";
+        QTest::newRow("a half") << 1.5 << "1.5";
+        QTest::newRow("negative") << -0.5 << "-0.5";
+        QTest::newRow("singles threat") << 3 * (0.2 / 10) << "0.06";
+        QTest::newRow("tiny") << 1.5e-7 << "1.5E-07";
+        QTest::newRow("negative zero") << -0.0 << "0";
+    }
+
+    void decimalText()
+    {
+        QFETCH(double, value);
+        QFETCH(QString, text);
+        QCOMPARE(QString::fromStdString(morvel::decimalText(value)), text);
+    }
+
+    void messageBoxMapping_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<int>("buttons");
+        QTest::addColumn<int>("icon");
+        QTest::addColumn<bool>("onTop");
+        const int ok = QMessageBox::Ok;
+        const int yesNo = QMessageBox::Yes | QMessageBox::No;
+        QTest::newRow("0: OK alone") << 0 << ok << int(QMessageBox::NoIcon) << false;
+        QTest::newRow("4: Yes and No") << 4 << yesNo << int(QMessageBox::NoIcon) << false;
+        QTest::newRow("16: error") << 16 << ok << int(QMessageBox::Critical) << false;
+        QTest::newRow("36: question, Yes and No") << 36 << yesNo << int(QMessageBox::Question) << false;
+        QTest::newRow("64: information") << 64 << ok << int(QMessageBox::Information) << false;
+        QTest::newRow("4096: system-modal") << 4096 << ok << int(QMessageBox::NoIcon) << true;
+        QTest::newRow("4160: information, system-modal")
+            << 4160 << ok << int(QMessageBox::Information) << true;
+    }
+
+    void messageBoxMapping()
+    {
+        QFETCH(int, style);
+        QFETCH(int, buttons);
+        QFETCH(int, icon);
+        QFETCH(bool, onTop);
+        QMessageBox box;
+        configureMessageBox(box, "text", style, QStringLiteral("title"));
+        QCOMPARE(int(box.standardButtons()), buttons);
+        QCOMPARE(int(box.icon()), icon);
+        QCOMPARE(box.windowModality(), Qt::ApplicationModal);
+        QCOMPARE(bool(box.windowFlags() & Qt::WindowStaysOnTopHint), onTop);
+        QCOMPARE(box.text(), QStringLiteral("text"));
+        QCOMPARE(box.windowTitle(), QStringLiteral("title"));
+    }
+
+    void messageBoxTitles()
+    {
+        QMessageBox untitled;
+        configureMessageBox(untitled, "text", 0, std::nullopt);
+        QCOMPARE(untitled.windowTitle(), QStringLiteral("Morvel"));
+        QMessageBox emptyTitle;
+        configureMessageBox(emptyTitle, "text", 0, QString());
+        QCOMPARE(emptyTitle.windowTitle(), QString());
+    }
+
+    void answers()
+    {
+        QCOMPARE(answerOf(QMessageBox::Yes), 6);
+        QCOMPARE(answerOf(QMessageBox::No), 7);
+        QCOMPARE(answerOf(QMessageBox::Ok), 1);
+    }
+};
+
+QTEST_MAIN(TestRuntime)
+#include "tst_runtime.moc"

@@ -1,0 +1,61 @@
+#include "support/scriptedruntime.h"
+
+#include "runtime/qtruntime.h"
+
+namespace morvel::test {
+
+float ScriptedRuntime::random()
+{
+    ++drawCount;
+    log << QStringLiteral("draw");
+    if (draws.empty())
+        return uniformFromBits(static_cast<std::uint32_t>(fallback()));
+    const float r = draws.front();
+    draws.pop_front();
+    return r;
+}
+
+void ScriptedRuntime::reseed()
+{
+    ++reseedCount;
+    log << QStringLiteral("reseed");
+}
+
+int ScriptedRuntime::messageBox(const QString& text, int style,
+                                const std::optional<QString>& title)
+{
+    const ShownBox box{text, style, title};
+    boxes.push_back(box);
+    log << QStringLiteral("box ") + title.value_or(QStringLiteral("(no title)"));
+    if (onBox)
+        onBox(box);
+    if (!answers.empty()) {
+        const int answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    return (style & 0xf) == boxstyle::yesNo ? boxanswer::no : boxanswer::ok;
+}
+
+void ScriptedRuntime::yield()
+{
+    ++yieldCount;
+    log << QStringLiteral("yield");
+    if (onYield)
+        onYield();
+}
+
+void ScriptedRuntime::sleep(int milliseconds)
+{
+    sleeps.push_back(milliseconds);
+    log << QStringLiteral("sleep %1").arg(milliseconds);
+}
+
+void ScriptedRuntime::end()
+{
+    ended = true;
+    log << QStringLiteral("end");
+    throw ProgramEnded{};
+}
+
+} // namespace morvel::test

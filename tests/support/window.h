@@ -1,0 +1,50 @@
+#pragma once
+
+// The real main window on the runtime double, with its elements found by their design names.
+
+#include "inspector/form2.h"
+#include "support/boards.h"
+#include "support/scriptedruntime.h"
+#include "ui/elements/imagebox.h"
+#include "ui/elements/label.h"
+#include "ui/elements/lineshape.h"
+#include "ui/elements/textbox.h"
+#include "ui/form1.h"
+
+#include <QApplication>
+#include <QRadioButton>
+#include <QTest>
+
+#include <memory>
+
+namespace morvel::test {
+
+class Window {
+public:
+    Window();
+    ~Window();
+
+    ScriptedRuntime runtime;
+    std::unique_ptr<Form1> form;
+
+    ImageBox* cell(int index) const;
+    ImageBox* board() const;
+    LineShape* strike(int index) const;
+    Label* label(const char* name) const;
+    Label* depthButton(int index) const;
+    TextBox* replyBox() const;
+    QRadioButton* option(int index) const;
+
+    QString reply() const { return replyBox()->text(); }
+    QString tags() const; // the board as nine characters, as boards are written in tests
+    QString enabledCells() const; // e.g. "1 2 5"
+
+    void click(QWidget* element) const;
+    void clickCell(int index) const { click(cell(index)); }
+    void setBoard(const QString& cells) const; // tags only, no pictures
+};
+
+// True when no top-level widget is left once deferred deletions have run.
+bool noWindowLeft();
+
+} // namespace morvel::test

@@ -1,0 +1,64 @@
+// Reading the board from the cells' tags, and the reply box, score box and progress indicator.
+
+#include "support/window.h"
+
+#include <QtTest>
+
+using morvel::test::Window;
+
+class TestStatusDisplays : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { QVERIFY(morvel::test::noWindowLeft()); }
+
+    void gettableReadsTheTags()
+    {
+        Window window;
+        window.setBoard("X.O..OX..");
+        morvel::Table table;
+        table.fill(7);
+        window.form->gettable(table);
+        QCOMPARE(table, (morvel::Table{7, 1, 0, -1, 0, 0, -1, 1, 0, 0}));
+    }
+
+    void chatReplaces()
+    {
+        Window window;
+        window.form->chat("first");
+        window.form->chat("second");
+        QCOMPARE(window.reply(), QStringLiteral("second"));
+    }
+
+    void score()
+    {
+        Window window;
+        window.runtime.answers = {};
+        window.form->score();
+        QCOMPARE(window.label("Label3")->caption(),
+                 QStringLiteral("  Score:\r\n\r\n   Me: 0\r\n   You: 0"));
+    }
+
+    void process_data()
+    {
+        QTest::addColumn<int>("i");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("nothing done") << 0 << "\\\\\\\\\\\\\\\\\\";
+        QTest::newRow("first cell") << 1 << "|\\\\\\\\\\\\\\\\";
+        QTest::newRow("middle cell") << 5 << "////|\\\\\\\\";
+        QTest::newRow("last cell") << 9 << "////////|";
+        QTest::newRow("all done") << 10 << "/////////";
+        QTest::newRow("negative") << -1 << "\\\\\\\\\\\\\\\\\\";
+    }
+
+    void process()
+    {
+        QFETCH(int, i);
+        QFETCH(QString, shown);
+        Window window;
+        window.form->process(static_cast<std::int16_t>(i));
+        QCOMPARE(window.label("Label8")->caption(), shown);
+    }
+};
+
+QTEST_MAIN(TestStatusDisplays)
+#include "tst_statusdisplays.moc"
