@@ -1,0 +1,196 @@
+// The inspector window: its staged display, the gesture that opens it, its boxes, and its life
+// when it is closed or the main window is asked to close in the middle of things.
+
+#include "support/window.h"
+
+#include <QLineEdit>
+#include <QtTest>
+
+using morvel::Form2;
+using morvel::test::Window;
+
+namespace {
+
+bool gridShown(Form2& inspector)
+{
+    for (int line = 1; line <= 4; ++line) {
+        if (inspector.findChild<QWidget*>(QStringLiteral("Line%1").arg(line))->isHidden())
+            return false;
+    }
+    for (int box = 0; box < 9; ++box) {
+        if (inspector.findChild<QLineEdit*>(QStringLiteral("Text1(%1)").arg(box))->isHidden())
+            return false;
+    }
+    return true;
+}
+
+void releaseOver(QWidget* target, Qt::MouseButton button = Qt::RightButton,
+             Qt::KeyboardModifiers keys = Qt::ShiftModifier, QPoint at = QPoint(2, 2))
+{
+    QTest::mouseRelease(target, button, keys, at);
+}
+
+} // namespace
+
+class TestInspector : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { QVERIFY(morvel::test::noWindowLeft()); }
+
+    void designState()
+    {
+        Window window;
+        Form2& inspector = window.form->inspector();
+        QCOMPARE(inspector.windowTitle(), QStringLiteral("Secret"));
+        QVERIFY(inspector.windowFlags() & Qt::Tool);
+        QVERIFY(!(inspector.windowFlags() & Qt::WindowMinimizeButtonHint));
+        QCOMPARE(inspector.size(), QSize(231, 213));
+        QCOMPARE(inspector.minimumSize(), inspector.maximumSize());
+        QVERIFY(!inspector.isVisible());
+        QVERIFY(!gridShown(inspector));
+        auto* box = inspector.findChild<QLineEdit*>(QStringLiteral("Text1(4)"));
+        QCOMPARE(box->geometry(), QRect(88, 80, 57, 57));
+        QVERIFY(box->isReadOnly());
+        QCOMPARE(box->palette().color(QPalette::Base), QColor(192, 192, 192));
+    }
+
+    void stagedDisplay()
+    {
+        Window window;
+        window.form->show();
+        Form2& inspector = window.form->inspector();
+        QStringList printedAtYields;
+        window.runtime.onYield = [&] {
+            QVERIFY(inspector.isVisible());
+            QVERIFY(!gridShown(inspector));
+            printedAtYields << inspector.printedLines().join('|');
+        };
+        releaseOver(window.form.get());
+
+        QCOMPARE(window.runtime.log,
+                 (QStringList{"yield", "sleep 4000", "yield", "sleep 1000", "yield", "sleep 3000"}));
+        const QString welcome = " Welcome to AI secret room!!!||Please wait while logging on...";
+        QCOMPARE(printedAtYields, (QStringList{welcome, welcome + "|User confirmed.",
+                                               welcome + "|User confirmed.|Password confirmed."}));
+        QVERIFY(inspector.printedLines().isEmpty());
+        QVERIFY(inspector.isVisible());
+        QVERIFY(gridShown(inspector));
+        QCOMPARE(inspector.boxText(0), QString());
+    }
+
+    void gesture_data()
+    {
+        QTest::addColumn<QString>("over");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<int>("keys");
+        QTest::addColumn<bool>("opens");
+        const int right = Qt::RightButton, shift = Qt::ShiftModifier;
+        QTest::newRow("right, Shift alone") << "Form1" << right << shift << true;
+        QTest::newRow("right, Shift and Ctrl")
+            << "Form1" << right << int(shift | Qt::ControlModifier) << false;
+        QTest::newRow("right, Shift and Alt")
+            << "Form1" << right << int(shift | Qt::AltModifier) << false;
+        QTest::newRow("right, no key") << "Form1" << right << 0 << false;
+        QTest::newRow("left, Shift") << "Form1" << int(Qt::LeftButton) << shift << false;
+        QTest::newRow("middle, Shift") << "Form1" << int(Qt::MiddleButton) << shift << false;
+        QTest::newRow("over a cell") << "Image1(5)" << right << shift << false;
+        QTest::newRow("over the board picture") << "Image2" << right << shift << false;
+        QTest::newRow("over a label") << "Label3" << right << shift << false;
+        QTest::newRow("over the frame") << "Frame1" << right << shift << false;
+        QTest::newRow("over the reply box") << "Text1" << right << shift << false;
+    }
+
+    void gesture()
+    {
+        QFETCH(QString, over);
+        QFETCH(int, button);
+        QFETCH(int, keys);
+        QFETCH(bool, opens);
+        Window window;
+        window.form->show();
+        window.form->load();
+        QWidget* target = over == "Form1" ? window.form.get() : window.form->findChild<QWidget*>(over);
+        QVERIFY(target);
+        if (over == "Text1")
+            target = static_cast<QAbstractScrollArea*>(target)->viewport();
+        releaseOver(target, Qt::MouseButton(button), Qt::KeyboardModifiers(keys));
+        QCOMPARE(window.form->inspector().isVisible(), opens);
+        QCOMPARE(window.runtime.sleeps.size(), opens ? 3u : 0u);
+    }
+
+    // Box k - 1 shows cell k. Computer on 5 and 6, player on 7; the player takes 8.
+    void boxesFollowTheCells()
+    {
+        Window window;
+        window.setBoard("....XXO..");
+        window.clickCell(8);
+        const Form2* inspector = window.form->loadedInspector();
+        QVERIFY(inspector);
+        QVERIFY(!inspector->isVisible());
+        const QStringList expected{"-0.1", "-0.1", "-0.1", "1", ">X<", ">X<", ">O<", ">O<", "0.06"};
+        for (int box = 0; box < 9; ++box)
+            QCOMPARE(inspector->boxText(box), expected[box]);
+    }
+
+    void closedInspectorIsReloadedByTheNextMove()
+    {
+        Window window;
+        window.form->show();
+        window.form->load();
+        releaseOver(window.form.get());
+        window.form->inspector().close();
+        QVERIFY(!window.form->loadedInspector());
+
+        window.clickCell(1);
+        Form2* reloaded = window.form->loadedInspector();
+        QVERIFY(reloaded);
+        QVERIFY(!reloaded->isVisible());
+        QCOMPARE(reloaded->boxText(0), QStringLiteral(">O<"));
+
+        window.runtime.sleeps.clear();
+        releaseOver(window.form.get());
+        QCOMPARE(window.runtime.sleeps, (std::vector<int>{4000, 1000, 3000}));
+        QVERIFY(gridShown(*reloaded));
+        QCOMPARE(reloaded->boxText(0), QStringLiteral(">O<"));
+    }
+
+    void inspectorClosedDuringTheDisplay()
+    {
+        Window window;
+        window.form->show();
+        window.runtime.onYield = [&] { window.form->inspector().close(); };
+        releaseOver(window.form.get());
+        QVERIFY(window.runtime.sleeps.empty());
+        QVERIFY(!window.form->loadedInspector());
+        QVERIFY(window.form->isVisible());
+    }
+
+    void mainWindowClosedDuringTheDisplay()
+    {
+        Window window;
+        window.form->show();
+        window.runtime.onYield = [&] { window.form->close(); };
+        releaseOver(window.form.get());
+        QVERIFY(window.runtime.sleeps.empty());
+        QVERIFY(!window.form->loadedInspector());
+        QVERIFY(!window.form->isVisible());
+    }
+
+    // A gesture during the first wait runs a whole second display at the next yield.
+    void secondGestureDuringTheDisplay()
+    {
+        Window window;
+        window.form->show();
+        bool again = true;
+        window.runtime.onYield = [&] {
+            if (std::exchange(again, false))
+                releaseOver(window.form.get());
+        };
+        releaseOver(window.form.get());
+        QCOMPARE(window.runtime.sleeps, (std::vector<int>{4000, 1000, 3000, 4000, 1000, 3000}));
+        QVERIFY(gridShown(window.form->inspector()));
+    }
+};
+
+QTEST_MAIN(TestInspector)
+#include "tst_inspector.moc"

@@ -1,0 +1,84 @@
+// Striking through the completed lines of a won game.
+
+#include "support/window.h"
+
+#include <QtTest>
+
+using morvel::test::Window;
+
+class TestStrikeLines : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { QVERIFY(morvel::test::noWindowLeft()); }
+
+    // Each end lies in a 200 x 200 twips square: base + 200 x r, drawn in the order
+    // X1, X2, Y1, Y2 for strokes 1 to 8, after one reseed.
+    void endPoints()
+    {
+        Window window;
+        for (int i = 0; i < 32; ++i)
+            window.runtime.draws.push_back(i % 2 ? 0.0f : 0.999f);
+        window.form->showwin();
+        QCOMPARE(window.runtime.log.first(), QStringLiteral("reseed"));
+        QCOMPARE(window.runtime.log.count("draw"), 32);
+        QCOMPARE(window.runtime.log.size(), 33);
+
+        const QList<QList<float>> bases{{230, 2750, 470, 470},   {230, 2750, 1550, 1550},
+                                        {230, 2750, 2510, 2510}, {470, 470, 230, 2750},
+                                        {1430, 1430, 230, 2750}, {2510, 2510, 230, 2750},
+                                        {230, 2750, 230, 2750},  {230, 2750, 2750, 230}};
+        for (int line = 1; line <= 8; ++line) {
+            const morvel::LineShape* stroke = window.strike(line);
+            const QList<float>& base = bases[line - 1];
+            QCOMPARE(stroke->x1(), base[0] + 200 * 0.999f);
+            QCOMPARE(stroke->x2(), base[1]);
+            QCOMPARE(stroke->y1(), base[2] + 200 * 0.999f);
+            QCOMPARE(stroke->y2(), base[3]);
+        }
+    }
+
+    void strokesShown_data()
+    {
+        QTest::addColumn<QString>("cells");
+        QTest::addColumn<QList<int>>("shown");
+        QTest::newRow("computer's top row") << "XXXOO.O.." << QList<int>{1};
+        QTest::newRow("player's left column") << "OX.OX.O.." << QList<int>{4};
+        QTest::newRow("last stone completes two lines") << "O.XOOOX.O" << QList<int>{2, 7};
+        QTest::newRow("both sides own a line") << "O.XO.XO.X" << QList<int>{4, 6};
+        QTest::newRow("no line") << "XOXXOOOXX" << QList<int>{};
+    }
+
+    void strokesShown()
+    {
+        QFETCH(QString, cells);
+        QFETCH(QList<int>, shown);
+        Window window;
+        window.setBoard(cells);
+        window.form->showwin();
+        for (int line = 1; line <= 8; ++line)
+            QCOMPARE(!window.strike(line)->isHidden(), shown.contains(line));
+    }
+
+    void neverHidesAStroke()
+    {
+        Window window;
+        window.setBoard("XXXOO.O..");
+        window.form->showwin();
+        window.setBoard("XOXXOOOXX");
+        window.form->showwin();
+        QVERIFY(!window.strike(1)->isHidden());
+    }
+
+    void twoWinsPlaceTheStrokeAnew()
+    {
+        Window window;
+        window.setBoard("XXXOO.O..");
+        window.form->showwin();
+        const float firstX1 = window.strike(1)->x1();
+        window.form->showwin();
+        QVERIFY(window.strike(1)->x1() != firstX1);
+    }
+};
+
+QTEST_MAIN(TestStrikeLines)
+#include "tst_strikelines.moc"
