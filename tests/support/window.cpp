@@ -1,5 +1,9 @@
 #include "support/window.h"
 
+#include "ui/resources.h"
+
+#include <QTimer>
+
 namespace morvel::test {
 
 Window::Window()
@@ -65,6 +69,53 @@ QString Window::enabledCells() const
             enabled << QString::number(i);
     }
     return enabled.join(' ');
+}
+
+int Window::pictureOf(const ImageBox* image) const
+{
+    if (image->picture().isNull())
+        return 0;
+    const QImage shown = image->picture().toImage();
+    for (int number : {1, 2, 3, 4, 5, 11, 12, 13, 14, 15, 21, 22, 23, 24, 100}) {
+        if (picture(number).toImage() == shown)
+            return number;
+    }
+    return -1;
+}
+
+QString Window::state() const
+{
+    bool depthOn = true, depthOff = true;
+    for (int i = 1; i <= 8; ++i) {
+        depthOn = depthOn && depthButton(i)->isEnabled();
+        depthOff = depthOff && !depthButton(i)->isEnabled();
+    }
+    const bool newGame = label("Label5")->isEnabled();
+    const bool sides = label("Label2")->isEnabled() && label("Label4")->isEnabled();
+    const bool noSides = !label("Label2")->isEnabled() && !label("Label4")->isEnabled();
+    const bool timer = form->findChild<QTimer*>(QStringLiteral("Timer1"))->isActive();
+    QString emptyCells;
+    for (int i = 1; i <= 9; ++i) {
+        if (cell(i)->tag().isEmpty())
+            emptyCells += (emptyCells.isEmpty() ? "" : " ") + QString::number(i);
+    }
+    const QString enabled = enabledCells();
+
+    if (enabled == "1 2 3 4 5 6 7 8 9" && emptyCells == enabled && newGame && depthOn && sides &&
+        !timer)
+        return QStringLiteral("ready");
+    if (enabled == emptyCells && !enabled.isEmpty() && newGame && depthOn && noSides && !timer)
+        return QStringLiteral("player's turn");
+    if (enabled.isEmpty() && !newGame && depthOff && noSides && !timer)
+        return QStringLiteral("thinking");
+    if (enabled.isEmpty() && newGame && depthOn && sides && timer)
+        return QStringLiteral("game over");
+    return QStringLiteral("cells %1 enabled, %2 empty; new game %3, depth %4, sides %5, timer %6")
+        .arg(enabled, emptyCells)
+        .arg(newGame)
+        .arg(depthOn ? "on" : depthOff ? "off" : "mixed")
+        .arg(sides ? "on" : noSides ? "off" : "mixed")
+        .arg(timer);
 }
 
 void Window::click(QWidget* element) const

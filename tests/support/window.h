@@ -39,6 +39,14 @@ public:
     QString tags() const; // the board as nine characters, as boards are written in tests
     QString enabledCells() const; // e.g. "1 2 5"
 
+    // The number of the picture a cell or the board shows, 0 for none.
+    int pictureOf(const ImageBox* image) const;
+    int pictureOf(int cellIndex) const { return pictureOf(cell(cellIndex)); }
+
+    // Which of the state table's rows the enabled states match: "ready", "player's turn",
+    // "thinking", "game over", or a description of the mismatch.
+    QString state() const;
+
     void click(QWidget* element) const;
     void clickCell(int index) const { click(cell(index)); }
     void setBoard(const QString& cells) const; // tags only, no pictures

@@ -1,0 +1,312 @@
+// Whole games through the real window: the player's moves, the computer's answers, the four
+// endings, "New Game" with its question, the locking of the window and the refused close.
+
+#include "support/window.h"
+#include "ui/elements/colorvalue.h"
+#include "ui/resources.h"
+
+#include <QTimer>
+#include <QtTest>
+
+using namespace morvel;
+using morvel::test::Window;
+
+namespace {
+
+// A position in the middle of a game: the tags set and the empty cells unlocked, as after the
+// computer's last answer.
+void position(Window& window, const QString& cells)
+{
+    window.setBoard(cells);
+    window.form->lockit(0);
+    window.label("Label2")->setEnabled(false);
+    window.label("Label4")->setEnabled(false);
+}
+
+// The number of a comment text, 0 for any other text.
+int commentNumber(const QString& text)
+{
+    for (int number = 1; number <= 30; ++number) {
+        if (!comment(number).isEmpty() && comment(number) == text)
+            return number;
+    }
+    return 0;
+}
+
+} // namespace
+
+class TestGameFlow : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { QVERIFY(test::noWindowLeft()); }
+
+    void firstClickPlaysWithoutNewGame()
+    {
+        Window window;
+        QCOMPARE(window.state(), QStringLiteral("ready"));
+        QString stateWhileThinking;
+        window.runtime.onYield = [&] { stateWhileThinking = window.state(); };
+        window.clickCell(5);
+
+        QCOMPARE(stateWhileThinking, QStringLiteral("thinking"));
+        QCOMPARE(window.state(), QStringLiteral("player's turn"));
+        QCOMPARE(window.tags().count('O'), 1);
+        QCOMPARE(window.tags().count('X'), 1);
+        QCOMPARE(window.cell(5)->tag(), QStringLiteral("-1"));
+        const int playerPicture = window.pictureOf(5);
+        QVERIFY(playerPicture >= 1 && playerPicture <= 5);
+        const int computerCell = window.tags().indexOf('X') + 1;
+        QVERIFY(window.pictureOf(computerCell) >= 11 && window.pictureOf(computerCell) <= 15);
+        QCOMPARE(window.label("Label8")->caption(), QStringLiteral("/////////"));
+        QVERIFY(window.runtime.boxes.empty());
+    }
+
+    void playerWins()
+    {
+        Window window;
+        position(window, "OO.XX.X..");
+        window.clickCell(3);
+        QCOMPARE(window.reply(), QStringLiteral("You won!!! Let's play again!"));
+        QCOMPARE(window.tags(), QStringLiteral("OOOXX.X.."));
+        QVERIFY(!window.strike(1)->isHidden());
+        QCOMPARE(window.label("Label3")->caption(),
+                 QStringLiteral("  Score:\r\n\r\n   Me: 0\r\n   You: 1"));
+        QCOMPARE(window.state(), QStringLiteral("game over"));
+        QVERIFY(!window.runtime.log.contains("yield"));
+    }
+
+    void playersNinthStoneWinsRatherThanDraws()
+    {
+        Window window;
+        position(window, "OXXXOOOX.");
+        window.clickCell(9);
+        QCOMPARE(window.reply(), QStringLiteral("You won!!! Let's play again!"));
+        QVERIFY(!window.strike(7)->isHidden());
+    }
+
+    // Computer on 5 and 6, player on 7; the player takes 8. "Doubles" prefers the three
+    // threats of cell 9, "Singles" the immediate win on 4.
+    void computersAnswer_data()
+    {
+        QTest::addColumn<bool>("doubles");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<QString>("state");
+        QTest::newRow("doubles") << true << "....XXOOX" << "player's turn";
+        QTest::newRow("singles") << false << "...XXXOO." << "game over";
+    }
+
+    void computersAnswer()
+    {
+        QFETCH(bool, doubles);
+        QFETCH(QString, after);
+        QFETCH(QString, state);
+        Window window;
+        position(window, "....XXO..");
+        window.option(doubles ? 1 : 2)->setChecked(true);
+        window.clickCell(8);
+        QCOMPARE(window.tags(), after);
+        QCOMPARE(window.state(), state);
+        if (doubles) {
+            QVERIFY(commentNumber(window.reply()) >= 1 && commentNumber(window.reply()) <= 10);
+            QVERIFY(window.label("Label3")->caption().isEmpty());
+        } else {
+            QCOMPARE(window.reply(), QStringLiteral("I won!!! Wanna play again?"));
+            QVERIFY(!window.strike(2)->isHidden());
+            QCOMPARE(window.label("Label3")->caption(),
+                     QStringLiteral("  Score:\r\n\r\n   Me: 1\r\n   You: 0"));
+        }
+    }
+
+    void drawFilledByThePlayer()
+    {
+        Window window;
+        position(window, "XOXXO.OXX");
+        window.clickCell(6);
+        QCOMPARE(window.reply(), QStringLiteral("Draw..."));
+        QVERIFY(!window.runtime.log.contains("yield"));
+        QCOMPARE(window.label("Label3")->caption(),
+                 QStringLiteral("  Score:\r\n\r\n   Me: 0\r\n   You: 0"));
+        QCOMPARE(window.state(), QStringLiteral("game over"));
+    }
+
+    void drawFilledByTheComputer()
+    {
+        Window window;
+        position(window, "XOXXO.OX.");
+        window.clickCell(6);
+        QCOMPARE(window.tags(), QStringLiteral("XOXXOOOXX"));
+        QCOMPARE(window.reply(), QStringLiteral("Draw..."));
+        QCOMPARE(window.state(), QStringLiteral("game over"));
+        for (int line = 1; line <= 8; ++line)
+            QVERIFY(window.strike(line)->isHidden());
+    }
+
+    void newGame_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<float>("r");
+        QTest::addColumn<int>("opening");
+        QTest::newRow("No") << boxanswer::no << 0.0f << 0;
+        QTest::newRow("Yes, lowest draw opens cell 1") << boxanswer::yes << 0.0f << 1;
+        QTest::newRow("Yes, middle draw opens cell 5") << boxanswer::yes << 0.5f << 5;
+        QTest::newRow("Yes, highest draw opens cell 9") << boxanswer::yes << 0.9999f << 9;
+    }
+
+    void newGame()
+    {
+        QFETCH(int, answer);
+        QFETCH(float, r);
+        QFETCH(int, opening);
+        Window window;
+        position(window, "OO.XX.X..");
+        window.clickCell(3); // a won game: strike line, flashing
+        QVERIFY(QMetaObject::invokeMethod(window.form->findChild<QTimer*>("Timer1"), "timeout"));
+        window.runtime.log.clear();
+        window.runtime.answers = {answer};
+        window.runtime.draws = {0.0f, r, 0.0f};
+        window.click(window.label("Label5"));
+
+        const test::ShownBox& box = window.runtime.boxes.back();
+        QCOMPARE(box.text, QStringLiteral("Shall I start first?"));
+        QCOMPARE(box.style, 36);
+        QCOMPARE(box.title, std::optional<QString>(QStringLiteral("First?")));
+        QCOMPARE(window.runtime.log.mid(0, 3), (QStringList{"reseed", "draw", "box First?"}));
+        QCOMPARE(window.pictureOf(window.board()), 21);
+        QCOMPARE(window.label("Label5")->backColor(), white);
+        for (int line = 1; line <= 8; ++line)
+            QVERIFY(window.strike(line)->isHidden());
+        QCOMPARE(window.reply(), QStringLiteral("Let's start..."));
+        QCOMPARE(window.state(), QStringLiteral("player's turn"));
+
+        QString expected(9, '.');
+        if (opening)
+            expected[opening - 1] = 'X';
+        QCOMPARE(window.tags(), expected);
+        for (int cell = 1; cell <= 9; ++cell) {
+            QCOMPARE(window.cell(cell)->isEnabled(), cell != opening);
+            QCOMPARE(window.pictureOf(cell), cell == opening ? 11 : 100);
+        }
+        QCOMPARE(window.label("Label3")->caption(),
+                 QStringLiteral("  Score:\r\n\r\n   Me: 0\r\n   You: 1"));
+    }
+
+    void abandonedGameCountsForNobody()
+    {
+        Window window;
+        window.clickCell(1);
+        window.click(window.label("Label5"));
+        QCOMPARE(window.tags(), QStringLiteral("........."));
+        QVERIFY(window.label("Label3")->caption().isEmpty());
+        QCOMPARE(window.reply(), QStringLiteral("Let's start..."));
+        QCOMPARE(window.state(), QStringLiteral("player's turn"));
+    }
+
+    void closeRefusedWhileThinking()
+    {
+        Window window;
+        window.form->show();
+        window.form->load();
+        bool inspectorGone = false;
+        window.runtime.onYield = [&] {
+            if (inspectorGone)
+                return;
+            window.form->close();
+            inspectorGone = !window.form->loadedInspector();
+        };
+        window.clickCell(5);
+        QVERIFY(inspectorGone);
+        QVERIFY(window.form->isVisible());
+        QCOMPARE(window.state(), QStringLiteral("player's turn"));
+        QVERIFY(window.form->loadedInspector());
+        QVERIFY(!window.form->loadedInspector()->isVisible());
+        QCOMPARE(window.form->loadedInspector()->boxText(4), QStringLiteral(">O<"));
+    }
+
+    void closeAllowedOtherwise_data()
+    {
+        QTest::addColumn<QString>("when");
+        QTest::newRow("ready") << "ready";
+        QTest::newRow("player's turn") << "player's turn";
+        QTest::newRow("game over") << "game over";
+    }
+
+    void closeAllowedOtherwise()
+    {
+        QFETCH(QString, when);
+        Window window;
+        window.form->show();
+        window.form->load();
+        if (when == "player's turn") {
+            window.clickCell(5);
+        } else if (when == "game over") {
+            position(window, "OO.XX.X..");
+            window.clickCell(3);
+        }
+        QCOMPARE(window.state(), when);
+        QVERIFY(window.form->close());
+        QVERIFY(!window.form->isVisible());
+        QVERIFY(!window.form->loadedInspector());
+    }
+
+    // Computer on 5 and 6, player on 7 and then 8, in "Singles"; "Doubles" is chosen while the
+    // computer thinks, just before it rates cell 9, the last empty cell.
+    void styleSwitchedBetweenCells()
+    {
+        Window window;
+        position(window, "....XXO..");
+        int yields = 0;
+        window.runtime.onYield = [&] {
+            if (++yields == 5)
+                window.click(window.option(1));
+        };
+        window.clickCell(8);
+        QVERIFY(window.option(1)->isChecked());
+        const Form2* inspector = window.form->loadedInspector();
+        QCOMPARE(inspector->boxText(0), QStringLiteral("-0.1"));
+        QCOMPARE(inspector->boxText(3), QStringLiteral("1"));
+        QCOMPARE(inspector->boxText(8), QStringLiteral("1.5"));
+        QCOMPARE(window.tags(), QStringLiteral("....XXOOX"));
+    }
+
+    void aboutDuringTheSearch()
+    {
+        Window window;
+        bool asked = false;
+        window.runtime.onYield = [&] {
+            if (!std::exchange(asked, true))
+                window.click(window.label("Label6"));
+        };
+        window.clickCell(5);
+        QCOMPARE(window.runtime.boxes.size(), 3u);
+        QCOMPARE(window.state(), QStringLiteral("player's turn"));
+    }
+
+    void lockit_data()
+    {
+        QTest::addColumn<QString>("cells");
+        QTest::addColumn<int>("flag");
+        QTest::addColumn<QString>("enabled");
+        QTest::newRow("unlock an empty board") << "........." << 0 << "1 2 3 4 5 6 7 8 9";
+        QTest::newRow("unlock: only empty cells") << "X.O..OX.." << 0 << "2 4 5 8 9";
+        QTest::newRow("lock") << "X.O..OX.." << -1 << "";
+    }
+
+    void lockit()
+    {
+        QFETCH(QString, cells);
+        QFETCH(int, flag);
+        QFETCH(QString, enabled);
+        Window window;
+        window.setBoard(cells);
+        window.form->lockit(static_cast<std::int16_t>(flag));
+        QCOMPARE(window.enabledCells(), enabled);
+        QCOMPARE(window.label("Label5")->isEnabled(), flag == 0);
+        for (int i = 1; i <= 8; ++i)
+            QCOMPARE(window.depthButton(i)->isEnabled(), flag == 0);
+        QVERIFY(window.label("Label6")->isEnabled());
+        QVERIFY(window.option(1)->isEnabled());
+    }
+};
+
+QTEST_MAIN(TestGameFlow)
+#include "tst_gameflow.moc"
