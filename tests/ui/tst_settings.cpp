@@ -1,0 +1,174 @@
+// The player's settings: the side and the pictures it chooses, the depth and its caption, and
+// the flashing of "New Game" between games.
+
+#include "support/window.h"
+#include "ui/elements/colorvalue.h"
+
+#include <QTimer>
+#include <QtTest>
+
+using namespace morvel;
+using morvel::test::Window;
+
+namespace {
+
+void tick(const Window& window)
+{
+    QVERIFY(QMetaObject::invokeMethod(window.form->findChild<QTimer*>("Timer1"), "timeout"));
+}
+
+} // namespace
+
+class TestSettings : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { QVERIFY(test::noWindowLeft()); }
+
+    void sideLabels()
+    {
+        Window window;
+        window.click(window.label("Label4"));
+        QCOMPARE(window.label("Label4")->foreColor(), pureRed);
+        QCOMPARE(window.label("Label2")->foreColor(), black);
+        window.click(window.label("Label2"));
+        QCOMPARE(window.label("Label2")->foreColor(), pureRed);
+        QCOMPARE(window.label("Label4")->foreColor(), black);
+        window.click(window.label("Label2"));
+        QCOMPARE(window.label("Label2")->foreColor(), pureRed);
+        QCOMPARE(window.label("Label4")->foreColor(), black);
+    }
+
+    void sideChoosesThePictures_data()
+    {
+        QTest::addColumn<QString>("side");
+        QTest::addColumn<int>("playerFirst");
+        QTest::addColumn<int>("computerFirst");
+        QTest::newRow("play as X") << "Label2" << 1 << 11;
+        QTest::newRow("play as O") << "Label4" << 11 << 1;
+    }
+
+    void sideChoosesThePictures()
+    {
+        QFETCH(QString, side);
+        QFETCH(int, playerFirst);
+        QFETCH(int, computerFirst);
+        Window window;
+        window.click(window.label(qPrintable(side)));
+        window.runtime.answers = {boxanswer::yes};
+        window.click(window.label("Label5"));
+        const int opening = window.tags().indexOf('X') + 1;
+        QVERIFY(window.pictureOf(opening) >= computerFirst);
+        QVERIFY(window.pictureOf(opening) <= computerFirst + 4);
+
+        const int playerCell = opening == 1 ? 2 : 1;
+        window.clickCell(playerCell);
+        QVERIFY(window.pictureOf(playerCell) >= playerFirst);
+        QVERIFY(window.pictureOf(playerCell) <= playerFirst + 4);
+        for (int cell = 1; cell <= 9; ++cell) {
+            if (window.cell(cell)->tag() == "1") {
+                QVERIFY(window.pictureOf(cell) >= computerFirst);
+                QVERIFY(window.pictureOf(cell) <= computerFirst + 4);
+            }
+        }
+    }
+
+    void sideChangedAfterAGameKeepsThePictures()
+    {
+        Window window;
+        window.setBoard("OO.XX.X..");
+        window.clickCell(3);
+        const int shown = window.pictureOf(3);
+        window.click(window.label("Label4"));
+        QCOMPARE(window.pictureOf(3), shown);
+    }
+
+    void depthCaptions_data()
+    {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("1") << 1 << "Thinking Depth: 1 (LOL!!!)";
+        QTest::newRow("2") << 2 << "Thinking Depth: 2 (Stupid)";
+        QTest::newRow("3") << 3 << "Thinking Depth: 3 (Very Easy)";
+        QTest::newRow("4") << 4 << "Thinking Depth: 4 (Easy)";
+        QTest::newRow("5") << 5 << "Thinking Depth: 5 (Normal)";
+        QTest::newRow("6") << 6 << "Thinking Depth: 6 (Invincible)";
+        QTest::newRow("7") << 7 << "Thinking Depth: 7 (Invincible)";
+        QTest::newRow("8") << 8 << "Thinking Depth: 8 (Invincible)";
+    }
+
+    void depthCaptions()
+    {
+        QFETCH(int, button);
+        QFETCH(QString, caption);
+        Window window;
+        window.click(window.depthButton(button));
+        QCOMPARE(window.label("Label1")->caption(), caption);
+        QCOMPARE(int(window.form->maxdepth()), button);
+    }
+
+    void aprilFools_data()
+    {
+        QTest::addColumn<int>("button");
+        for (int button : {1, 3, 5, 8})
+            QTest::addRow("button %d", button) << button;
+    }
+
+    void aprilFools()
+    {
+        QFETCH(int, button);
+        Window window;
+        window.runtime.date = {4, 1};
+        window.click(window.depthButton(button));
+        QCOMPARE(window.label("Label1")->caption(), QStringLiteral("Thinking Depth: 1 (Fool!)"));
+        QCOMPARE(int(window.form->maxdepth()), 1);
+    }
+
+    // Computer on 5 and 6, player on 7; depth 1 chosen in the player's turn rates only what
+    // completes a line at once.
+    void depthChosenMidGameAppliesToTheNextMove()
+    {
+        Window window;
+        window.setBoard("....XXO..");
+        window.form->lockit(0);
+        window.click(window.depthButton(1));
+        window.clickCell(8);
+        QCOMPARE(window.form->loadedInspector()->boxText(8), QStringLiteral("0"));
+        QCOMPARE(window.form->loadedInspector()->boxText(3), QStringLiteral("1"));
+    }
+
+    void flashing_data()
+    {
+        QTest::addColumn<bool>("withNewGame");
+        QTest::newRow("from the white New Game leaves") << true;
+        QTest::newRow("from the design colour") << false;
+    }
+
+    void flashing()
+    {
+        QFETCH(bool, withNewGame);
+        Window window;
+        auto* timer = window.form->findChild<QTimer*>("Timer1");
+        if (withNewGame) {
+            window.click(window.label("Label5"));
+            QCOMPARE(window.label("Label5")->backColor(), white);
+        }
+        window.setBoard("OO.XX.X..");
+        window.form->lockit(0);
+        window.clickCell(3);
+        QVERIFY(timer->isActive());
+        QCOMPARE(timer->interval(), 500);
+
+        QList<int> colours;
+        for (int i = 0; i < 5; ++i) {
+            tick(window);
+            colours << window.label("Label5")->backColor();
+        }
+        QCOMPARE(colours, (QList<int>{pureRed, pureGreen, pureBlue, pureRed, pureGreen}));
+        window.click(window.label("Label5"));
+        QVERIFY(!timer->isActive());
+        QCOMPARE(window.label("Label5")->backColor(), white);
+    }
+};
+
+QTEST_MAIN(TestSettings)
+#include "tst_settings.moc"

@@ -1,0 +1,149 @@
+// Start-up with its calendar events, and the three "About" boxes.
+
+#include "support/window.h"
+
+#include <QtTest>
+
+using namespace morvel;
+using morvel::test::ShownBox;
+using morvel::test::Window;
+
+Q_DECLARE_METATYPE(std::optional<QString>)
+
+namespace {
+
+// Runs start-up; true when it ended the program.
+bool load(Window& window)
+{
+    try {
+        window.form->load();
+    } catch (const test::ProgramEnded&) {
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+class TestStartup : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { QVERIFY(test::noWindowLeft()); }
+
+    void calendar_data()
+    {
+        QTest::addColumn<int>("month");
+        QTest::addColumn<int>("day");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("style");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("ends");
+        QTest::newRow("an ordinary day") << 3 << 15 << QString() << 0 << QString() << false;
+        QTest::newRow("1 April shows nothing at start-up")
+            << 4 << 1 << QString() << 0 << QString() << false;
+        QTest::newRow("18 October")
+            << 10 << 18 << "I'm sorry but today it's my day off... Come back tommorow." << 64
+            << "Oh it's Oct 18!!!" << true;
+        QTest::newRow("28 July") << 7 << 28 << "HAPPY BIRTHDAY PELLARY!!!" << 4096 << "" << false;
+        QTest::newRow("24 June") << 6 << 24 << "HAPPY BIRTHDAY GORVANE!!!" << 4096 << "" << false;
+        QTest::newRow("the day after 18 October")
+            << 10 << 19 << QString() << 0 << QString() << false;
+    }
+
+    void calendar()
+    {
+        QFETCH(int, month);
+        QFETCH(int, day);
+        QFETCH(QString, text);
+        QFETCH(int, style);
+        QFETCH(QString, title);
+        QFETCH(bool, ends);
+        Window window;
+        window.runtime.date = {month, day};
+        QCOMPARE(load(window), ends);
+        QCOMPARE(window.runtime.ended, ends);
+        if (text.isNull()) {
+            QVERIFY(window.runtime.boxes.empty());
+            return;
+        }
+        QCOMPARE(window.runtime.boxes.size(), 1u);
+        const ShownBox& box = window.runtime.boxes.front();
+        QCOMPARE(box.text, text);
+        QCOMPARE(box.style, style);
+        QVERIFY(box.title.has_value());
+        QCOMPARE(*box.title, title);
+    }
+
+    void startupBeforeTheCalendar()
+    {
+        Window window;
+        window.runtime.date = {10, 18};
+        window.runtime.draws = {0.5f};
+        QVERIFY(load(window));
+        QCOMPARE(window.runtime.log, (QStringList{"draw", "box Oh it's Oct 18!!!", "end"}));
+        QVERIFY(window.form->loadedInspector());
+        QVERIFY(!window.form->loadedInspector()->isVisible());
+        QCOMPARE(window.pictureOf(window.board()), 23);
+        QVERIFY(!window.form->isVisible());
+    }
+
+    void boardPictureFromTheFirstDraw_data()
+    {
+        QTest::addColumn<float>("r");
+        QTest::addColumn<int>("picture");
+        QTest::newRow("0") << 0.0f << 21;
+        QTest::newRow("1/6 rounds down to even") << 1.0f / 6 << 21;
+        QTest::newRow("0.3") << 0.3f << 22;
+        QTest::newRow("0.5 gives 1.5, rounded to even") << 0.5f << 23;
+        QTest::newRow("0.7") << 0.7f << 23;
+        QTest::newRow("just below 1") << 0.9999f << 24;
+    }
+
+    void boardPictureFromTheFirstDraw()
+    {
+        QFETCH(float, r);
+        QFETCH(int, picture);
+        Window window;
+        window.runtime.draws = {r};
+        QVERIFY(!load(window));
+        QCOMPARE(window.pictureOf(window.board()), picture);
+        QCOMPARE(window.runtime.reseedCount, 0);
+        QCOMPARE(int(window.form->maxdepth()), 5);
+        QCOMPARE(window.label("Label1")->caption(), QStringLiteral("Thinking Depth: 5 (OK)"));
+    }
+
+    void about()
+    {
+        Window window;
+        window.click(window.label("Label6"));
+        const std::vector<ShownBox>& boxes = window.runtime.boxes;
+        QCOMPARE(boxes.size(), 3u);
+
+        const QString dedication =
+            "This is my first AI prog and I think it's really GOOD!!!\r\n"
+            "So I would like to dedicate it to my girfriend, Pellary... ;-)\r\n"
+            "Smell ya buddies...\r\n" +
+            QString(81, ' ') + "Gorvane\r\n"
+                               "\r\n"
+                               "PS: This is the second version. I managed to make it 253%\r\n"
+                               " faster than the first. It now uses numbers instead of strings\r\n"
+                               " to internally represent the table. Well I hope I can play\r\n"
+                               " at depth 8 on my old 486 now... ;-)";
+        QCOMPARE(boxes[0].text, dedication);
+        QCOMPARE(boxes[0].style, 64);
+        QCOMPARE(boxes[0].title, std::optional<QString>("About"));
+
+        QVERIFY(boxes[1].text.startsWith("Visit my homepage for more freeware!!!  "));
+        QVERIFY(boxes[1].text.size() > QString("Visit my homepage for more freeware!!!  ").size());
+        QCOMPARE(boxes[1].style, 0);
+        QVERIFY(!boxes[1].title.has_value());
+
+        QCOMPARE(boxes[2].text,
+                 QStringLiteral("AND IF I WRITE THIS CODE ONCE MORE, I'M GONNA COMMIT SUICIDE!!!"));
+        QCOMPARE(boxes[2].style, 16);
+        QCOMPARE(boxes[2].title, std::optional<QString>("AAAAAAAARGH!!!"));
+    }
+};
+
+QTEST_MAIN(TestStartup)
+#include "tst_startup.moc"
