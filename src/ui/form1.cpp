@@ -93,6 +93,10 @@ Form1::Form1(Runtime& runtime, QWidget* parent)
     background.setColor(QPalette::Window, Qt::white);
     setPalette(background);
     setAutoFillBackground(true);
+    // The platform's user-interface face at the size the elements were designed for.
+    QFont designDefault = font();
+    designDefault.setPointSizeF(8);
+    setFont(designDefault);
     buildWindow();
 }
 
@@ -208,7 +212,7 @@ void Form1::buildFrame()
         option->setToolTip(toolTip);
         option->setAutoFillBackground(true);
         QPalette colours = option->palette();
-        colours.setColor(QPalette::Window, systemWindow());
+        colours.setColor(QPalette::Button, systemWindow());
         colours.setColor(QPalette::WindowText, systemWindowText());
         option->setPalette(colours);
         return option;
