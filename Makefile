@@ -1,5 +1,6 @@
 # Thin wrapper over CMake: `make run` and `make test` set up what is missing first.
 BUILD ?= build
+SANITIZE_BUILD ?= build-sanitize
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
 .PHONY: all deps configure build run test bench clean pictures
@@ -18,14 +19,19 @@ build: configure
 run: build
 	$(BUILD)/morvel
 
+# The whole suite twice: in the ordinary build, then under AddressSanitizer,
+# UndefinedBehaviorSanitizer and LeakSanitizer.
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure
+	@cmake -S . -B $(SANITIZE_BUILD) -G Ninja $(CMAKE_FLAGS) -DMORVEL_SANITIZE=ON >/dev/null
+	@cmake --build $(SANITIZE_BUILD)
+	ctest --test-dir $(SANITIZE_BUILD) --output-on-failure
 
 bench: build
 	$(BUILD)/bench/morvel-bench
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD)
 
 pictures: configure
 	@cmake --build $(BUILD) --target drawpictures
