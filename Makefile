@@ -3,7 +3,7 @@ BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: all deps configure build run test bench clean pictures
+.PHONY: all deps configure build run test package bench clean pictures
 
 all: build
 
@@ -26,6 +26,10 @@ test: build
 	@cmake -S . -B $(SANITIZE_BUILD) -G Ninja $(CMAKE_FLAGS) -DMORVEL_SANITIZE=ON >/dev/null
 	@cmake --build $(SANITIZE_BUILD)
 	ctest --test-dir $(SANITIZE_BUILD) --output-on-failure
+
+package: build
+	cd $(BUILD) && cpack -G DEB -B package
+	@ls $(BUILD)/package/morvel_*.deb
 
 bench: build
 	$(BUILD)/bench/morvel-bench

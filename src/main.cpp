@@ -30,7 +30,7 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     qInstallMessageHandler(nullptr);
     QApplication::setApplicationName(QStringLiteral("Morvel"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("morvel"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Morvel"));
 
     morvel::QtRuntime runtime;
     morvel::Form1 form(runtime);

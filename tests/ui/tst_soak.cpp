@@ -280,7 +280,7 @@ int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
     QStringList arguments = QCoreApplication::arguments();
-    for (const QString option : {QStringLiteral("--seed"), QStringLiteral("--actions")}) {
+    for (const QString& option : {QStringLiteral("--seed"), QStringLiteral("--actions")}) {
         const qsizetype at = arguments.indexOf(option);
         if (at < 0 || at + 1 >= arguments.size())
             continue;
