@@ -20,6 +20,9 @@ namespace {
 
 using std::numbers::pi;
 
+// The fine versions have this many pixels for each pixel of the picture.
+constexpr int fineScale = 4;
+
 class Hand {
 public:
     explicit Hand(unsigned seed)
@@ -63,9 +66,12 @@ QPainterPath stroke(Hand& hand, QPointF from, QPointF to, double waver, double b
     return path;
 }
 
-QImage whiteImage(int width, int height)
+// A white picture of the given size in pixels, drawn on at `scale` times that resolution: the
+// same strokes come out as the picture itself (scale 1) or as its fine version for
+// high-density screens.
+QImage whiteImage(int width, int height, int scale = 1)
 {
-    QImage image(width, height, QImage::Format_RGB32);
+    QImage image(width * scale, height * scale, QImage::Format_RGB32);
     image.fill(Qt::white);
     return image;
 }
@@ -81,11 +87,12 @@ QPen pen(double width)
     return QPen(Qt::black, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 }
 
-QImage cross(unsigned seed)
+QImage cross(unsigned seed, int scale)
 {
     Hand hand(seed);
-    QImage image = whiteImage(51, 51);
+    QImage image = whiteImage(51, 51, scale);
     QPainter painter(&image);
+    painter.scale(scale, scale);
     painter.setPen(pen(hand.between(7, 9)));
     const QPointF centre(25.5 + hand.between(-3, 3), 25.5 + hand.between(-3, 3));
     const double halfWidth = 51 * hand.between(0.26, 0.36);
@@ -101,11 +108,12 @@ QImage cross(unsigned seed)
     return image;
 }
 
-QImage nought(unsigned seed)
+QImage nought(unsigned seed, int scale)
 {
     Hand hand(seed);
-    QImage image = whiteImage(51, 51);
+    QImage image = whiteImage(51, 51, scale);
     QPainter painter(&image);
+    painter.scale(scale, scale);
     painter.setPen(pen(hand.between(7, 9)));
     const QPointF centre(25.5 + hand.between(-3, 3), 25.5 + hand.between(-3, 3));
     const double radiusX = 51 * hand.between(0.24, 0.34);
@@ -138,11 +146,12 @@ QImage nought(unsigned seed)
 // picture is stretched over the board: columns about 47 to 53 and 103 to 110, rows about 53 to
 // 61 and 116 to 122. The right stroke leans right going down, where the bottom-right cell is
 // narrower.
-QImage grid(unsigned seed)
+QImage grid(unsigned seed, int scale)
 {
     Hand hand(seed);
-    QImage image = whiteImage(166, 171);
+    QImage image = whiteImage(166, 171, scale);
     QPainter painter(&image);
+    painter.scale(scale, scale);
     auto line = [&](QPointF from, QPointF to) {
         painter.setPen(pen(hand.between(4, 6)));
         painter.drawPath(stroke(hand, from, to, 0.8, hand.between(-0.8, 0.8)));
@@ -235,15 +244,19 @@ int main(int argc, char** argv)
     const QDir resources(QString::fromLocal8Bit(argv[1]));
     resources.mkpath("pictures");
     resources.mkpath("icons");
-    const QString pictures = resources.filePath("pictures/%1.png");
+    resources.mkpath("pictures/fine");
 
-    for (int variant = 0; variant < 5; ++variant) {
-        saveInk(cross(100 + variant), pictures.arg(1 + variant));
-        saveInk(nought(200 + variant), pictures.arg(11 + variant));
+    for (int scale : {1, fineScale}) {
+        const QString pictures =
+            resources.filePath(scale == 1 ? "pictures/%1.png" : "pictures/fine/%1.png");
+        for (int variant = 0; variant < 5; ++variant) {
+            saveInk(cross(100 + variant, scale), pictures.arg(1 + variant));
+            saveInk(nought(200 + variant, scale), pictures.arg(11 + variant));
+        }
+        for (int variant = 0; variant < 4; ++variant)
+            saveInk(grid(300 + variant, scale), pictures.arg(21 + variant));
+        saveInk(whiteImage(9, 8, scale), pictures.arg(100));
     }
-    for (int variant = 0; variant < 4; ++variant)
-        saveInk(grid(300 + variant), pictures.arg(21 + variant));
-    saveInk(whiteImage(9, 8), pictures.arg(100));
 
     for (int side : {16, 32, 48, 64, 128, 256})
         icon(side).save(resources.filePath(QString("icons/morvel-%1.png").arg(side)));

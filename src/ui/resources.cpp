@@ -24,9 +24,12 @@ QHash<int, QString> loadComments()
 
 } // namespace
 
-QPixmap picture(int number)
+Picture picture(int number)
 {
-    return QPixmap(QStringLiteral(":/pictures/%1.png").arg(number));
+    const QPixmap bitmap(QStringLiteral(":/pictures/%1.png").arg(number));
+    if (bitmap.isNull())
+        return {};
+    return {number, bitmap, QPixmap(QStringLiteral(":/pictures/fine/%1.png").arg(number))};
 }
 
 QString comment(int number)

@@ -2,14 +2,16 @@
 
 // The program's own pictures and texts, found by number.
 
+#include "ui/elements/picture.h"
+
 #include <QIcon>
-#include <QPixmap>
 #include <QString>
 
 namespace morvel {
 
 // Pictures 1 to 5 (X), 11 to 15 (O), 21 to 24 (board grids) and 100 (blank cell).
-QPixmap picture(int number);
+// A number that is none of these gives a null picture.
+Picture picture(int number);
 
 // Comment texts 1 to 10 (taunts) and 21 to 30 (laments).
 QString comment(int number);

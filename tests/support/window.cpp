@@ -1,7 +1,5 @@
 #include "support/window.h"
 
-#include "ui/resources.h"
-
 #include <QTimer>
 
 namespace morvel::test {
@@ -73,14 +71,7 @@ QString Window::enabledCells() const
 
 int Window::pictureOf(const ImageBox* image) const
 {
-    if (image->picture().isNull())
-        return 0;
-    const QImage shown = image->picture().toImage();
-    for (int number : {1, 2, 3, 4, 5, 11, 12, 13, 14, 15, 21, 22, 23, 24, 100}) {
-        if (picture(number).toImage() == shown)
-            return number;
-    }
-    return -1;
+    return image->picture().number;
 }
 
 QString Window::state() const

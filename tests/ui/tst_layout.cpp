@@ -192,17 +192,22 @@ private slots:
     {
         QFETCH(int, number);
         QFETCH(QSize, size);
-        const QImage image = picture(number).toImage();
-        QCOMPARE(image.size(), size);
-        QSet<QRgb> colours;
-        for (int y = 0; y < image.height(); ++y) {
-            for (int x = 0; x < image.width(); ++x)
-                colours.insert(image.pixel(x, y) & 0xffffff);
+        const Picture loaded = picture(number);
+        QCOMPARE(loaded.number, number);
+        QCOMPARE(loaded.bitmap.size(), size);
+        QCOMPARE(loaded.fine.size(), size * 4);
+        for (const QPixmap& pixmap : {loaded.bitmap, loaded.fine}) {
+            const QImage image = pixmap.toImage();
+            QSet<QRgb> colours;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x)
+                    colours.insert(image.pixel(x, y) & 0xffffff);
+            }
+            const QSet<QRgb> twoColours{0x000000, 0xffffff};
+            QVERIFY((colours - twoColours).isEmpty());
+            QVERIFY(colours.contains(0xffffff));
+            QCOMPARE(colours.contains(0x000000), number != 100);
         }
-        const QSet<QRgb> twoColours{0x000000, 0xffffff};
-        QVERIFY(colours.size() <= 2 && (colours - twoColours).isEmpty());
-        QVERIFY(colours.contains(0xffffff));
-        QCOMPARE(colours.contains(0x000000), number != 100);
     }
 
     void noOtherPictures()

@@ -10,18 +10,35 @@ ImageBox::ImageBox(QWidget* parent)
 {
 }
 
-void ImageBox::setPicture(const QPixmap& picture)
+void ImageBox::setPicture(const Picture& picture)
 {
     m_picture = picture;
     update();
 }
 
+void ImageBox::press()
+{
+    if (isEnabled())
+        emit clicked();
+}
+
+// At one device pixel to a logical one the bitmap is stretched pixel for pixel, as designed. On
+// a denser screen the fine drawing is scaled down to the box's device pixels, which keeps the
+// strokes even and their edges sharp.
 void ImageBox::paintEvent(QPaintEvent*)
 {
     if (m_picture.isNull())
         return;
     QPainter painter(this);
-    painter.drawPixmap(rect(), m_picture);
+    const qreal ratio = devicePixelRatioF();
+    if (ratio <= 1 || m_picture.fine.isNull()) {
+        painter.drawPixmap(rect(), m_picture.bitmap);
+        return;
+    }
+    QPixmap scaled = m_picture.fine.scaled((QSizeF(size()) * ratio).toSize(),
+                                           Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    scaled.setDevicePixelRatio(ratio);
+    painter.drawPixmap(QPoint(0, 0), scaled);
 }
 
 void ImageBox::mousePressEvent(QMouseEvent* event)

@@ -4,7 +4,8 @@
 // click on the left button while it is enabled. With no picture it shows nothing, so what lies
 // beneath shows through.
 
-#include <QPixmap>
+#include "ui/elements/picture.h"
+
 #include <QWidget>
 
 namespace morvel {
@@ -14,8 +15,11 @@ class ImageBox : public QWidget {
 public:
     explicit ImageBox(QWidget* parent);
 
-    QPixmap picture() const { return m_picture; }
-    void setPicture(const QPixmap& picture);
+    const Picture& picture() const { return m_picture; }
+    void setPicture(const Picture& picture);
+
+    // What a click does, for the keyboard and for screen readers.
+    void press();
 
     QString tag() const { return m_tag; }
     void setTag(const QString& tag) { m_tag = tag; }
@@ -29,7 +33,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    QPixmap m_picture;
+    Picture m_picture;
     QString m_tag;
 };
 
