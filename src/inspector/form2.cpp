@@ -49,6 +49,7 @@ Form2::Form2(Runtime& runtime)
         m_line[line] = new LineShape(this, 8);
         m_line[line]->setObjectName(QStringLiteral("Line%1").arg(line));
         m_line[line]->setEnds(ends[0], ends[1], ends[2], ends[3]);
+        m_line[line]->setAccessibleName(QStringLiteral("Grid line %1").arg(line));
         m_line[line]->hide();
     }
     for (int box = 0; box < 9; ++box) {
@@ -57,6 +58,7 @@ Form2::Form2(Runtime& runtime)
         text->setObjectName(QStringLiteral("Text1(%1)").arg(box));
         text->setGeometry(twipsRect(place[0], place[1], place[2], place[3]));
         text->setReadOnly(true);
+        text->setAccessibleName(QStringLiteral("Rating of cell %1").arg(box + 1));
         text->setFrame(false);
         QPalette grey = text->palette();
         grey.setColor(QPalette::Base, QColor(192, 192, 192));

@@ -2,6 +2,7 @@
 
 #include "inspector/form2.h"
 #include "runtime/runtime.h"
+#include "ui/accessibility.h"
 #include "ui/elements/colorvalue.h"
 #include "ui/elements/frame.h"
 #include "ui/elements/imagebox.h"
@@ -84,6 +85,7 @@ Form1::Form1(Runtime& runtime, QWidget* parent)
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
     , m_runtime(runtime)
 {
+    installAccessibility();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Morvel"));
     setWindowIcon(programIcon());
@@ -111,16 +113,19 @@ void Form1::buildWindow()
     m_image2 = new ImageBox(this);
     m_image2->setObjectName(QStringLiteral("Image2"));
     m_image2->setGeometry(twipsRect(120, 120, 2850, 2805));
+    m_image2->setAccessibleName(QStringLiteral("Board"));
 
     m_label3 = makeLabel(this, "Label3", QString(), twipsRect(1920, 3000, 975, 855), font(),
                          Qt::AlignLeft | Qt::AlignTop, true);
     m_label3->setBackColor(white);
+    m_label3->setAccessibleName(QStringLiteral("Score"));
 
     for (int cell = 1; cell <= 9; ++cell) {
         const auto& place = cellPlaces[cell];
         auto* image = new ImageBox(this);
         image->setObjectName(QStringLiteral("Image1(%1)").arg(cell));
         image->setGeometry(twipsRect(place[0], place[1], place[2], place[3]));
+        image->setAccessibleName(QStringLiteral("Cell %1").arg(cell));
         connect(image, &ImageBox::clicked, this, [this, cell] { cellClick(cell); });
         m_image1[cell] = image;
     }
@@ -130,6 +135,7 @@ void Form1::buildWindow()
         auto* stroke = new LineShape(this, 3);
         stroke->setObjectName(QStringLiteral("Line1(%1)").arg(line));
         stroke->setEnds(ends[0], ends[1], ends[2], ends[3]);
+        stroke->setAccessibleName(QStringLiteral("Strike line %1").arg(line));
         stroke->hide();
         m_line1[line] = stroke;
     }
@@ -175,6 +181,7 @@ void Form1::buildFrame()
     m_label8 = makeLabel(m_frame1, "Label8", QString(), twipsRect(2160, 480, 495, 255),
                          smallFonts(6), Qt::AlignLeft | Qt::AlignVCenter, false);
     m_label8->setBackColor(white);
+    m_label8->setAccessibleName(QStringLiteral("Progress"));
 
     m_label1 = makeLabel(m_frame1, "Label1", QStringLiteral("Thinking Depth: 5 (OK)"),
                          twipsRect(120, 240, 2535, 255), frameFont,
@@ -186,6 +193,7 @@ void Form1::buildFrame()
                                  twipsRect(120 + 240 * (i - 1), 480, 255, 255), frameFont,
                                  Qt::AlignCenter, true);
         button->setObjectName(QStringLiteral("Label7(%1)").arg(i));
+        button->setAccessibleName(QStringLiteral("Thinking depth %1").arg(i));
         connect(button, &Label::clicked, this, [this, i] { depthClick(i); });
         m_label7[i] = button;
     }
@@ -193,15 +201,18 @@ void Form1::buildFrame()
     m_shape3 = new RectangleShape(m_frame1);
     m_shape3->setObjectName(QStringLiteral("Shape3"));
     m_shape3->setGeometry(twipsRect(120, 240, 2535, 495));
+    m_shape3->setAccessibleName(QStringLiteral("Outline of the thinking depth"));
 
     m_shape1 = new RectangleShape(m_frame1);
     m_shape1->setObjectName(QStringLiteral("Shape1"));
     m_shape1->setGeometry(twipsRect(120, 720, 2535, 975));
+    m_shape1->setAccessibleName(QStringLiteral("Outline of the reply"));
 
     m_text1 = new TextBox(m_frame1);
     m_text1->setObjectName(QStringLiteral("Text1"));
     m_text1->setGeometry(twipsRect(240, 840, 2295, 735));
     m_text1->setFont(comicSans(9));
+    m_text1->setAccessibleName(QStringLiteral("Computer's reply"));
     m_text1->setText(QStringLiteral("Welcome!!!\r\n"));
 
     auto makeOption = [this](const char* name, const QString& text, QRect geometry,

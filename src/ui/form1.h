@@ -9,7 +9,8 @@
 // the computer's last comment and the two scores besides.
 //
 // The handlers live in files named after what they do: gameflow.cpp, computermove.cpp,
-// strikelines.cpp, statusdisplays.cpp, settings.cpp, startup.cpp and inspectorlink.cpp.
+// strikelines.cpp, statusdisplays.cpp, settings.cpp, startup.cpp, inspectorlink.cpp and
+// keyboard.cpp.
 
 #include "engine/movechoice.h"
 #include "inspector/form2.h"
@@ -64,6 +65,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:

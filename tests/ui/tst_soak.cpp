@@ -285,12 +285,16 @@ int main(int argc, char** argv)
         if (at < 0 || at + 1 >= arguments.size())
             continue;
         const unsigned value = arguments[at + 1].toUInt();
-        if (option == "--seed")
+        if (option == "--seed") {
             soakSeeds = {value};
-        else
+        } else {
             soakActions = static_cast<int>(value);
+            qputenv("QTEST_FUNCTION_TIMEOUT", "604800000"); // a long soak may take days
+        }
         arguments.remove(at, 2);
     }
+    // The offscreen platform warns at every showing of the inspector; keep every line.
+    arguments << QStringLiteral("-maxwarnings") << QStringLiteral("0");
     TestSoak test;
     return QTest::qExec(&test, arguments);
 }

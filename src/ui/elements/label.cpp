@@ -72,6 +72,12 @@ void Label::setBordered(bool bordered)
     setLineWidth(1);
 }
 
+void Label::press()
+{
+    if (isEnabled())
+        emit clicked();
+}
+
 void Label::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)

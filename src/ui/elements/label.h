@@ -23,6 +23,9 @@ public:
 
     void setBordered(bool bordered);
 
+    // What a click does, for the keyboard and for screen readers.
+    void press();
+
 signals:
     void clicked();
 

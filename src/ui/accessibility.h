@@ -1,0 +1,12 @@
+#pragma once
+
+// How screen readers see the main window's elements: the cells and the labels that act as
+// buttons are buttons with a press action, the cells tell their number and what they hold, the
+// other labels are readable text, and lines and outlines are graphics.
+
+namespace morvel {
+
+// Registers the window's accessibility factory with Qt; safe to call more than once.
+void installAccessibility();
+
+} // namespace morvel

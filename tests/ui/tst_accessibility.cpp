@@ -1,0 +1,133 @@
+// What a screen reader sees: every element's accessible name, role and state, and the press
+// action of the elements that act as buttons.
+
+#include "support/window.h"
+
+#include <QAccessible>
+#include <QtTest>
+
+using namespace morvel;
+using morvel::test::Window;
+
+namespace {
+
+QAccessibleInterface* accessible(const Window& window, const QString& name)
+{
+    QObject* element = name == "Form1" ? window.form.get() : window.form->findChild<QWidget*>(name);
+    return element ? QAccessible::queryAccessibleInterface(element) : nullptr;
+}
+
+} // namespace
+
+class TestAccessibility : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { QVERIFY(test::noWindowLeft()); }
+
+    void namesAndRoles_data()
+    {
+        QTest::addColumn<QString>("element");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("role");
+        const auto row = [](const QString& element, const QString& name, QAccessible::Role role) {
+            QTest::newRow(qPrintable(element)) << element << name << int(role);
+        };
+        row("Form1", "Morvel", QAccessible::Window);
+        for (int cell = 1; cell <= 9; ++cell)
+            row(QStringLiteral("Image1(%1)").arg(cell), QStringLiteral("Cell %1, empty").arg(cell),
+                QAccessible::Button);
+        row("Image2", "Board", QAccessible::Graphic);
+        row("Label5", "New Game", QAccessible::Button);
+        row("Label6", "About", QAccessible::Button);
+        row("Label2", "Play as X", QAccessible::Button);
+        row("Label4", "Play as O", QAccessible::Button);
+        for (int i = 1; i <= 8; ++i)
+            row(QStringLiteral("Label7(%1)").arg(i), QStringLiteral("Thinking depth %1").arg(i),
+                QAccessible::Button);
+        row("Label1", "Thinking Depth: 5 (OK)", QAccessible::StaticText);
+        row("Label3", "Score", QAccessible::StaticText);
+        row("Label8", "Progress", QAccessible::StaticText);
+        row("Text1", "Computer's reply", QAccessible::EditableText);
+        row("Option1", "Doubles", QAccessible::RadioButton);
+        row("Option2", "Singles", QAccessible::RadioButton);
+        row("Frame1", "AI", QAccessible::Grouping);
+        row("Shape1", "Outline of the reply", QAccessible::Graphic);
+        row("Shape3", "Outline of the thinking depth", QAccessible::Graphic);
+        for (int line = 1; line <= 8; ++line)
+            row(QStringLiteral("Line1(%1)").arg(line), QStringLiteral("Strike line %1").arg(line),
+                QAccessible::Graphic);
+    }
+
+    void namesAndRoles()
+    {
+        QFETCH(QString, element);
+        QFETCH(QString, name);
+        QFETCH(int, role);
+        Window window;
+        QAccessibleInterface* interface = accessible(window, element);
+        QVERIFY(interface);
+        QCOMPARE(interface->text(QAccessible::Name), name);
+        QCOMPARE(int(interface->role()), role);
+    }
+
+    void cellsTellWhatTheyHold()
+    {
+        Window window;
+        window.runtime.answers = {boxanswer::yes};
+        window.runtime.draws = {0.0f, 0.5f}; // the board picture, then the computer opens on 5
+        window.click(window.label("Label5"));
+        QCOMPARE(accessible(window, "Image1(5)")->text(QAccessible::Name), QStringLiteral("Cell 5, O"));
+        QCOMPARE(accessible(window, "Image1(1)")->text(QAccessible::Name),
+                 QStringLiteral("Cell 1, empty"));
+        window.clickCell(1);
+        QCOMPARE(accessible(window, "Image1(1)")->text(QAccessible::Name), QStringLiteral("Cell 1, X"));
+    }
+
+    void disabledElementsAreReportedDisabled()
+    {
+        Window window;
+        window.clickCell(5);
+        QVERIFY(accessible(window, "Image1(5)")->state().disabled);
+        const int emptyCell = window.tags().indexOf('.') + 1;
+        QVERIFY(!accessible(window, QStringLiteral("Image1(%1)").arg(emptyCell))->state().disabled);
+        QVERIFY(accessible(window, "Label2")->state().disabled);
+        QVERIFY(!accessible(window, "Label5")->state().disabled);
+    }
+
+    void readableTexts()
+    {
+        Window window;
+        window.form->score();
+        QCOMPARE(accessible(window, "Label3")->text(QAccessible::Value),
+                 QStringLiteral("Score: Me: 0 You: 0"));
+        QAccessibleInterface* reply = accessible(window, "Text1");
+        QVERIFY(reply->textInterface());
+        QCOMPARE(reply->textInterface()->text(0, reply->textInterface()->characterCount()),
+                 QStringLiteral("Welcome!!!\n"));
+        QVERIFY(reply->state().readOnly);
+    }
+
+    void pressActions()
+    {
+        Window window;
+        QAccessibleInterface* cell = accessible(window, "Image1(5)");
+        QVERIFY(cell->actionInterface());
+        QVERIFY(cell->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        cell->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(window.cell(5)->tag(), QStringLiteral("-1"));
+
+        cell->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(window.tags().count('O'), 1); // a disabled cell does nothing
+
+        QAccessibleInterface* newGame = accessible(window, "Label5");
+        newGame->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(window.runtime.boxes.size(), 1u);
+        QCOMPARE(window.tags(), QStringLiteral("........."));
+
+        QVERIFY(!accessible(window, "Label3")->actionInterface()->actionNames().contains(
+            QAccessibleActionInterface::pressAction()));
+    }
+};
+
+QTEST_MAIN(TestAccessibility)
+#include "tst_accessibility.moc"
