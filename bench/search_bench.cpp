@@ -12,11 +12,8 @@ class NodeCountingSettings : public morvel::SearchSettings {
 public:
     NodeCountingSettings(std::int16_t depth, bool doubles)
         : m_depth(depth)
-        , m_doubles(doubles)
-    {
-    }
-    std::int16_t maxdepth() const override
-    {
+        , m_doubles(doubles) {}
+    std::int16_t maxdepth() const override {
         ++nodes;
         return m_depth;
     }
@@ -29,8 +26,7 @@ private:
     bool m_doubles;
 };
 
-void answerToFirstStone(benchmark::State& state)
-{
+void answerToFirstStone(benchmark::State& state) {
     const auto playerCell = static_cast<int>(state.range(0));
     const auto depth = static_cast<std::int16_t>(state.range(1));
     const bool doubles = state.range(2) != 0;

@@ -12,8 +12,7 @@ namespace {
 
 // Until the application object stands, the platform's complaints are held back, and a failure
 // to open a display ends the program with one clear line instead of an abort.
-void startupMessages(QtMsgType type, const QMessageLogContext&, const QString&)
-{
+void startupMessages(QtMsgType type, const QMessageLogContext&, const QString&) {
     if (type == QtFatalMsg) {
         std::fputs("morvel: cannot open a display; start it from a desktop session "
                    "(DISPLAY or WAYLAND_DISPLAY must be set)\n",
@@ -24,8 +23,7 @@ void startupMessages(QtMsgType type, const QMessageLogContext&, const QString&)
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     qInstallMessageHandler(startupMessages);
     QApplication application(argc, argv);
     qInstallMessageHandler(nullptr);

@@ -26,18 +26,14 @@ constexpr int fineScale = 4;
 class Hand {
 public:
     explicit Hand(unsigned seed)
-        : m_random(seed)
-    {
-    }
+        : m_random(seed) {}
 
-    double between(double low, double high)
-    {
+    double between(double low, double high) {
         return std::uniform_real_distribution<double>(low, high)(m_random);
     }
 
     // A smooth wobble over t in [0, 1]: a few slow sine waves with random phases.
-    std::function<double(double)> wobble(double amplitude)
-    {
+    std::function<double(double)> wobble(double amplitude) {
         const double a = between(0, 2 * pi), b = between(0, 2 * pi);
         const double k = between(1.2, 2.2);
         return [=](double t) {
@@ -50,8 +46,7 @@ private:
 };
 
 // A stroke from `from` to `to` that bends and wavers a little, like a pen line.
-QPainterPath stroke(Hand& hand, QPointF from, QPointF to, double waver, double bend)
-{
+QPainterPath stroke(Hand& hand, QPointF from, QPointF to, double waver, double bend) {
     const QPointF along = to - from;
     const double length = std::hypot(along.x(), along.y());
     const QPointF across(-along.y() / length, along.x() / length);
@@ -60,7 +55,8 @@ QPainterPath stroke(Hand& hand, QPointF from, QPointF to, double waver, double b
     const int steps = 24;
     for (int i = 1; i <= steps; ++i) {
         const double t = double(i) / steps;
-        const double offset = drift(t) - drift(0) * (1 - t) - drift(1) * t + bend * std::sin(pi * t);
+        const double offset =
+            drift(t) - drift(0) * (1 - t) - drift(1) * t + bend * std::sin(pi * t);
         path.lineTo(from + along * t + across * offset);
     }
     return path;
@@ -69,26 +65,22 @@ QPainterPath stroke(Hand& hand, QPointF from, QPointF to, double waver, double b
 // A white picture of the given size in pixels, drawn on at `scale` times that resolution: the
 // same strokes come out as the picture itself (scale 1) or as its fine version for
 // high-density screens.
-QImage whiteImage(int width, int height, int scale = 1)
-{
+QImage whiteImage(int width, int height, int scale = 1) {
     QImage image(width * scale, height * scale, QImage::Format_RGB32);
     image.fill(Qt::white);
     return image;
 }
 
 // Two colours only: the ink is drawn without antialiasing and stored as a one-bit image.
-void saveInk(const QImage& image, const QString& path)
-{
+void saveInk(const QImage& image, const QString& path) {
     image.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither).save(path);
 }
 
-QPen pen(double width)
-{
+QPen pen(double width) {
     return QPen(Qt::black, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 }
 
-QImage cross(unsigned seed, int scale)
-{
+QImage cross(unsigned seed, int scale) {
     Hand hand(seed);
     QImage image = whiteImage(51, 51, scale);
     QPainter painter(&image);
@@ -108,8 +100,7 @@ QImage cross(unsigned seed, int scale)
     return image;
 }
 
-QImage nought(unsigned seed, int scale)
-{
+QImage nought(unsigned seed, int scale) {
     Hand hand(seed);
     QImage image = whiteImage(51, 51, scale);
     QPainter painter(&image);
@@ -146,8 +137,7 @@ QImage nought(unsigned seed, int scale)
 // picture is stretched over the board: columns about 47 to 53 and 103 to 110, rows about 53 to
 // 61 and 116 to 122. The right stroke leans right going down, where the bottom-right cell is
 // narrower.
-QImage grid(unsigned seed, int scale)
-{
+QImage grid(unsigned seed, int scale) {
     Hand hand(seed);
     QImage image = whiteImage(166, 171, scale);
     QPainter painter(&image);
@@ -175,8 +165,7 @@ struct IconShape {
     static constexpr double shadow = 0.07;   // shadow offset, of the side
 };
 
-QImage icon(int side)
-{
+QImage icon(int side) {
     QImage image(side, side, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     QPainter painter(&image);
@@ -184,8 +173,10 @@ QImage icon(int side)
     const double low = side * IconShape::margin, high = side * (1 - IconShape::margin);
     auto drawX = [&](QColor color, double offset) {
         painter.setPen(QPen(color, side * IconShape::thickness, Qt::SolidLine, Qt::RoundCap));
-        painter.drawLine(QPointF(low + offset, low + offset), QPointF(high + offset, high + offset));
-        painter.drawLine(QPointF(high + offset, low + offset), QPointF(low + offset, high + offset));
+        painter.drawLine(QPointF(low + offset, low + offset),
+                         QPointF(high + offset, high + offset));
+        painter.drawLine(QPointF(high + offset, low + offset),
+                         QPointF(low + offset, high + offset));
     };
     drawX(QColor(128, 128, 128), side * IconShape::shadow);
     drawX(Qt::black, 0);
@@ -199,8 +190,7 @@ QImage icon(int side)
     return image.convertToFormat(QImage::Format_Indexed8, colours, Qt::ThresholdDither);
 }
 
-QString iconSvg()
-{
+QString iconSvg() {
     const double side = 256;
     const double low = side * IconShape::margin, high = side * (1 - IconShape::margin);
     const double offset = side * IconShape::shadow;
@@ -223,8 +213,7 @@ QString iconSvg()
     return svg;
 }
 
-bool writeText(const QString& path, const QString& text)
-{
+bool writeText(const QString& path, const QString& text) {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
         return false;
@@ -234,8 +223,7 @@ bool writeText(const QString& path, const QString& text)
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     QGuiApplication application(argc, argv);
     if (argc != 2) {
         std::fprintf(stderr, "usage: drawpictures RESOURCES_DIR\n");

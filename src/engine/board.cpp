@@ -2,8 +2,7 @@
 
 namespace morvel {
 
-std::int16_t win(const Table& table)
-{
+std::int16_t win(const Table& table) {
     std::int16_t result = 0;
     // The search calls this at every node; unrolled, each line is three loads at fixed places.
 #pragma GCC unroll 8
@@ -17,8 +16,7 @@ std::int16_t win(const Table& table)
     return result;
 }
 
-std::int16_t notfull(const Table& table)
-{
+std::int16_t notfull(const Table& table) {
     bool anyEmpty = false;
     for (int cell = 1; cell <= 9; ++cell)
         anyEmpty = anyEmpty || table[cell] == 0;

@@ -8,27 +8,23 @@ namespace morvel {
 
 namespace {
 
-std::string inspectorText(const Table& table, int cell, double rating)
-{
+std::string inspectorText(const Table& table, int cell, double rating) {
     if (rating == occupiedRating)
         return table[cell] == -1 ? ">O<" : ">X<";
     return decimalText(rating);
 }
 
-std::int16_t pick(const std::vector<std::int16_t>& candidates, float r)
-{
+std::int16_t pick(const std::vector<std::int16_t>& candidates, float r) {
     const double index = roundHalfEven(static_cast<double>(r) * (candidates.size() - 1.0));
     return candidates[static_cast<std::size_t>(index)];
 }
 
-int pictureNumber(bool playerPlaysX, float r)
-{
+int pictureNumber(bool playerPlaysX, float r) {
     // The computer shows the symbol the player does not play.
     return (playerPlaysX ? 11 : 1) + wholeRandom(r, 4);
 }
 
-std::string commentOn(double rating, MoveHost& host)
-{
+std::string commentOn(double rating, MoveHost& host) {
     if (rating == 0)
         return "It's your turn...";
     const int first = rating > 0 ? 1 : 21; // taunts 1 to 10, laments 21 to 30
@@ -38,8 +34,7 @@ std::string commentOn(double rating, MoveHost& host)
 
 } // namespace
 
-std::int16_t majormove(const Table& table, MoveHost& host)
-{
+std::int16_t majormove(const Table& table, MoveHost& host) {
     std::array<double, 10> ratings{};
     host.showText("I'm thinking...");
     host.reseed();

@@ -17,7 +17,7 @@ public:
     virtual void advanceProgress(std::int16_t cell) = 0; // the progress indicator
     virtual void yieldToEvents() = 0;                    // let pending window events run
     virtual void writeInspector(int box, const std::string& text) = 0;
-    virtual void markCell(std::int16_t cell) = 0;       // the cell now belongs to the computer
+    virtual void markCell(std::int16_t cell) = 0; // the cell now belongs to the computer
     virtual void showPicture(std::int16_t cell, int picture) = 0;
     virtual bool playerPlaysX() const = 0;
     virtual void reseed() = 0;                          // from the time of day

@@ -5,20 +5,17 @@
 
 namespace morvel {
 
-double roundHalfEven(double value)
-{
+double roundHalfEven(double value) {
     // In the default rounding mode nearbyint rounds halves to even; std::round would not.
     return std::nearbyint(value);
 }
 
-int wholeRandom(float r, int n)
-{
+int wholeRandom(float r, int n) {
     const float scaled = r * static_cast<float>(n);
     return static_cast<int>(roundHalfEven(scaled));
 }
 
-std::string decimalText(double value)
-{
+std::string decimalText(double value) {
     if (value == 0)
         return "0";
     char text[32];

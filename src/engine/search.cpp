@@ -7,8 +7,7 @@ namespace {
 // One node of the search: `stone` (1 computer, -1 player) goes on `move`, and the other side
 // answers with every empty cell. The player keeps the lowest answer, the computer the highest.
 double weigh(const Table& table, std::int16_t move, std::int16_t depth,
-             const SearchSettings& settings, std::int16_t stone)
-{
+             const SearchSettings& settings, std::int16_t stone) {
     Table board = table;
     board[move] = stone;
     const std::int16_t outcome = win(board);
@@ -22,9 +21,8 @@ double weigh(const Table& table, std::int16_t move, std::int16_t depth,
     for (std::int16_t cell = 1; cell <= 9; ++cell) {
         if (board[cell] != 0)
             continue;
-        const double child =
-            weigh(board, cell, static_cast<std::int16_t>(depth + 1), settings,
-                  static_cast<std::int16_t>(-stone));
+        const double child = weigh(board, cell, static_cast<std::int16_t>(depth + 1), settings,
+                                   static_cast<std::int16_t>(-stone));
         const double value = child / (settings.doubles() ? 2 : 10);
         if (playerAnswers ? value < extreme : value > extreme) {
             extreme = value;
@@ -39,14 +37,12 @@ double weigh(const Table& table, std::int16_t move, std::int16_t depth,
 } // namespace
 
 double xmove(const Table& table, std::int16_t move, std::int16_t depth,
-             const SearchSettings& settings)
-{
+             const SearchSettings& settings) {
     return weigh(table, move, depth, settings, 1);
 }
 
 double omove(const Table& table, std::int16_t move, std::int16_t depth,
-             const SearchSettings& settings)
-{
+             const SearchSettings& settings) {
     return weigh(table, move, depth, settings, -1);
 }
 

@@ -38,8 +38,7 @@ constexpr std::array<std::array<int, 4>, 5> gridEnds{{
 Form2::Form2(Runtime& runtime)
     : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
-    , m_runtime(runtime)
-{
+    , m_runtime(runtime) {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Secret"));
     setFixedSize(pixels(3468), pixels(3192));
@@ -68,21 +67,20 @@ Form2::Form2(Runtime& runtime)
     }
 }
 
-QString Form2::boxText(int box) const
-{
+QString Form2::boxText(int box) const {
     return m_text1[box]->text();
 }
 
-void Form2::setBoxText(int box, const QString& text)
-{
+void Form2::setBoxText(int box, const QString& text) {
     m_text1[box]->setText(text);
     m_text1[box]->setCursorPosition(0);
 }
 
-void Form2::logon()
-{
+void Form2::logon() {
     QPointer<Form2> self(this);
-    const auto stillLoaded = [&self] { return self && !self->m_unloaded; };
+    const auto stillLoaded = [&self] {
+        return self && !self->m_unloaded;
+    };
     // Each printed line appears at the yield; the wait that follows blocks the whole program.
     const auto pause = [&](int milliseconds) {
         m_runtime.yield();
@@ -111,27 +109,23 @@ void Form2::logon()
         box->show();
 }
 
-void Form2::unload()
-{
+void Form2::unload() {
     m_unloaded = true;
     hide();
     deleteLater();
 }
 
-void Form2::print(const QString& line)
-{
+void Form2::print(const QString& line) {
     m_printed.append(line);
     update();
 }
 
-void Form2::clearPrinted()
-{
+void Form2::clearPrinted() {
     m_printed.clear();
     update();
 }
 
-void Form2::paintEvent(QPaintEvent*)
-{
+void Form2::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QFontMetrics metrics(font());
     int baseline = metrics.ascent();
@@ -141,8 +135,7 @@ void Form2::paintEvent(QPaintEvent*)
     }
 }
 
-void Form2::closeEvent(QCloseEvent* event)
-{
+void Form2::closeEvent(QCloseEvent* event) {
     event->accept();
     emit closedByUser();
 }

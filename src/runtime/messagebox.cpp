@@ -6,8 +6,7 @@ namespace morvel {
 
 namespace {
 
-QMessageBox::Icon iconOf(int style)
-{
+QMessageBox::Icon iconOf(int style) {
     switch (style & 0x70) {
     case boxstyle::critical:
         return QMessageBox::Critical;
@@ -25,8 +24,7 @@ QMessageBox::Icon iconOf(int style)
 } // namespace
 
 void configureMessageBox(QMessageBox& box, const QString& text, int style,
-                         const std::optional<QString>& title)
-{
+                         const std::optional<QString>& title) {
     box.setText(text);
     box.setWindowTitle(title.value_or(QStringLiteral("Morvel")));
     box.setIcon(iconOf(style));
@@ -41,8 +39,7 @@ void configureMessageBox(QMessageBox& box, const QString& text, int style,
         box.setWindowFlag(Qt::WindowStaysOnTopHint);
 }
 
-int answerOf(QMessageBox::StandardButton button)
-{
+int answerOf(QMessageBox::StandardButton button) {
     switch (button) {
     case QMessageBox::Yes:
         return boxanswer::yes;

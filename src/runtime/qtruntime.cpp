@@ -13,23 +13,18 @@
 
 namespace morvel {
 
-float uniformFromBits(std::uint32_t bits)
-{
+float uniformFromBits(std::uint32_t bits) {
     return static_cast<float>(bits >> 8) / 16777216.0f;
 }
 
 QtRuntime::QtRuntime()
-    : m_generator(std::random_device{}())
-{
-}
+    : m_generator(std::random_device{}()) {}
 
-float QtRuntime::random()
-{
+float QtRuntime::random() {
     return uniformFromBits(static_cast<std::uint32_t>(m_generator()));
 }
 
-void QtRuntime::reseed()
-{
+void QtRuntime::reseed() {
     const float secondsSinceMidnight = QTime::currentTime().msecsSinceStartOfDay() / 1000.0f;
     // The clock alone repeats within one tick; the generator's own next output keeps two
     // reseeds in the same tick apart.
@@ -38,32 +33,28 @@ void QtRuntime::reseed()
     m_generator.seed(seed);
 }
 
-MonthDay QtRuntime::today() const
-{
+MonthDay QtRuntime::today() const {
     const QDate date = QDate::currentDate();
     return {date.month(), date.day()};
 }
 
-int QtRuntime::messageBox(const QString& text, int style, const std::optional<QString>& title)
-{
+int QtRuntime::messageBox(const QString& text, int style, const std::optional<QString>& title) {
     QMessageBox box;
     configureMessageBox(box, text, style, title);
     box.exec();
-    return answerOf(static_cast<QMessageBox::StandardButton>(box.standardButton(box.clickedButton())));
+    return answerOf(
+        static_cast<QMessageBox::StandardButton>(box.standardButton(box.clickedButton())));
 }
 
-void QtRuntime::yield()
-{
+void QtRuntime::yield() {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
-void QtRuntime::sleep(int milliseconds)
-{
+void QtRuntime::sleep(int milliseconds) {
     QThread::msleep(static_cast<unsigned long>(milliseconds));
 }
 
-void QtRuntime::end()
-{
+void QtRuntime::end() {
     std::fflush(nullptr);
     std::_Exit(EXIT_SUCCESS);
 }

@@ -26,14 +26,11 @@ public:
         , m_role(std::move(role))
         , m_name(std::move(name))
         , m_value(std::move(value))
-        , m_press(std::move(press))
-    {
-    }
+        , m_press(std::move(press)) {}
 
     QAccessible::Role role() const override { return m_role(); }
 
-    QString text(QAccessible::Text t) const override
-    {
+    QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name)
             return m_name();
         if (t == QAccessible::Value && m_value)
@@ -41,16 +38,14 @@ public:
         return QAccessibleWidget::text(t);
     }
 
-    QStringList actionNames() const override
-    {
+    QStringList actionNames() const override {
         QStringList names = QAccessibleWidget::actionNames();
         if (pressable())
             names.prepend(pressAction());
         return names;
     }
 
-    void doAction(const QString& action) override
-    {
+    void doAction(const QString& action) override {
         if (pressable() && action == pressAction())
             m_press();
         else
@@ -66,8 +61,7 @@ private:
     std::function<void()> m_press;
 };
 
-QString symbolShown(const ImageBox* cell)
-{
+QString symbolShown(const ImageBox* cell) {
     const int number = cell->picture().number;
     if (number >= 1 && number <= 5)
         return QStringLiteral("X");
@@ -76,25 +70,21 @@ QString symbolShown(const ImageBox* cell)
     return QStringLiteral("empty");
 }
 
-bool actsAsButton(const QString& name)
-{
+bool actsAsButton(const QString& name) {
     static const QStringList buttons{QStringLiteral("Label2"), QStringLiteral("Label4"),
                                      QStringLiteral("Label5"), QStringLiteral("Label6")};
     return buttons.contains(name) || name.startsWith(QLatin1String("Label7("));
 }
 
-QString shownText(const Label* label)
-{
+QString shownText(const Label* label) {
     return label->caption().simplified();
 }
 
-bool isCell(const ImageBox* image)
-{
+bool isCell(const ImageBox* image) {
     return image->objectName().startsWith(QLatin1String("Image1("));
 }
 
-QAccessibleInterface* accessibleElement(const QString&, QObject* object)
-{
+QAccessibleInterface* accessibleElement(const QString&, QObject* object) {
     if (auto* image = qobject_cast<ImageBox*>(object)) {
         return new ElementAccessible(
             image, [image] { return isCell(image) ? QAccessible::Button : QAccessible::Graphic; },
@@ -137,8 +127,7 @@ QAccessibleInterface* accessibleElement(const QString&, QObject* object)
 
 } // namespace
 
-void installAccessibility()
-{
+void installAccessibility() {
     static const bool installed = [] {
         QAccessible::installFactory(accessibleElement);
         return true;

@@ -6,8 +6,7 @@ namespace morvel {
 
 namespace {
 
-QFont designFont(const QString& family, double points)
-{
+QFont designFont(const QString& family, double points) {
     static const bool substitutesInstalled = [] {
         QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"));
         QFont::insertSubstitutions(QStringLiteral("Small Fonts"),
@@ -23,16 +22,14 @@ QFont designFont(const QString& family, double points)
 
 } // namespace
 
-QFont comicSans(double points, bool bold, bool italic)
-{
+QFont comicSans(double points, bool bold, bool italic) {
     QFont font = designFont(QStringLiteral("Comic Sans MS"), points);
     font.setBold(bold);
     font.setItalic(italic);
     return font;
 }
 
-QFont smallFonts(double points)
-{
+QFont smallFonts(double points) {
     return designFont(QStringLiteral("Small Fonts"), points);
 }
 

@@ -23,19 +23,16 @@ namespace morvel {
 namespace {
 
 // The user's colour scheme: window text on the window background.
-QColor systemWindow()
-{
+QColor systemWindow() {
     return QApplication::palette().color(QPalette::Base);
 }
 
-QColor systemWindowText()
-{
+QColor systemWindowText() {
     return QApplication::palette().color(QPalette::Text);
 }
 
 Label* makeLabel(QWidget* parent, const char* name, const QString& caption, QRect geometry,
-                 const QFont& font, Qt::Alignment alignment, bool bordered)
-{
+                 const QFont& font, Qt::Alignment alignment, bool bordered) {
     auto* label = new Label(caption, parent);
     label->setObjectName(QLatin1String(name));
     label->setGeometry(geometry);
@@ -83,8 +80,7 @@ Form1::Form1(Runtime& runtime, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
-    , m_runtime(runtime)
-{
+    , m_runtime(runtime) {
     installAccessibility();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Morvel"));
@@ -102,14 +98,12 @@ Form1::Form1(Runtime& runtime, QWidget* parent)
     buildWindow();
 }
 
-Form1::~Form1()
-{
+Form1::~Form1() {
     delete m_inspector;
 }
 
 // The elements are made from the back to the front: each lies above those made before it.
-void Form1::buildWindow()
-{
+void Form1::buildWindow() {
     m_image2 = new ImageBox(this);
     m_image2->setObjectName(QStringLiteral("Image2"));
     m_image2->setGeometry(twipsRect(120, 120, 2850, 2805));
@@ -166,8 +160,7 @@ void Form1::buildWindow()
     connect(m_timer1, &QTimer::timeout, this, &Form1::timerTick);
 }
 
-void Form1::buildFrame()
-{
+void Form1::buildFrame() {
     m_frame1 = new Frame(QStringLiteral("AI"), this);
     m_frame1->setObjectName(QStringLiteral("Frame1"));
     m_frame1->setGeometry(twipsRect(120, 3960, 2775, 2175));
@@ -241,13 +234,11 @@ void Form1::buildFrame()
     m_option2->setChecked(true);
 }
 
-bool Form1::doubles() const
-{
+bool Form1::doubles() const {
     return m_option1->isChecked();
 }
 
-bool Form1::playsX() const
-{
+bool Form1::playsX() const {
     return m_label2->foreColor() == pureRed;
 }
 

@@ -105,24 +105,24 @@ private:
     std::int16_t m_myscore = 0;
     std::int16_t m_yourscore = 0;
 
-    QTimer* m_timer1;               // makes "New Game" flash between games
-    Frame* m_frame1;                // the frame "AI"
-    QRadioButton* m_option2;        // "Singles"
-    QRadioButton* m_option1;        // "Doubles"
-    TextBox* m_text1;               // the reply box
-    RectangleShape* m_shape1;       // frames the reply box
-    RectangleShape* m_shape3;       // frames the depth caption and buttons
-    std::array<Label*, 9> m_label7; // the depth buttons 1 to 8 (index 0 unused)
-    Label* m_label1;                // the depth caption
-    Label* m_label8;                // the progress indicator
-    Label* m_label4;                // "Play as O"
-    Label* m_label2;                // "Play as X"; red while the player plays X
-    Label* m_label6;                // "About"
-    Label* m_label5;                // "New Game"
-    std::array<LineShape*, 9> m_line1; // the strike lines 1 to 8 (index 0 unused)
+    QTimer* m_timer1;                   // makes "New Game" flash between games
+    Frame* m_frame1;                    // the frame "AI"
+    QRadioButton* m_option2;            // "Singles"
+    QRadioButton* m_option1;            // "Doubles"
+    TextBox* m_text1;                   // the reply box
+    RectangleShape* m_shape1;           // frames the reply box
+    RectangleShape* m_shape3;           // frames the depth caption and buttons
+    std::array<Label*, 9> m_label7;     // the depth buttons 1 to 8 (index 0 unused)
+    Label* m_label1;                    // the depth caption
+    Label* m_label8;                    // the progress indicator
+    Label* m_label4;                    // "Play as O"
+    Label* m_label2;                    // "Play as X"; red while the player plays X
+    Label* m_label6;                    // "About"
+    Label* m_label5;                    // "New Game"
+    std::array<LineShape*, 9> m_line1;  // the strike lines 1 to 8 (index 0 unused)
     std::array<ImageBox*, 10> m_image1; // the cells 1 to 9 (index 0 unused)
-    Label* m_label3;                // the score box
-    ImageBox* m_image2;             // the board picture
+    Label* m_label3;                    // the score box
+    ImageBox* m_image2;                 // the board picture
 
     QPointer<Form2> m_inspector;
 };

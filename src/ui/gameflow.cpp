@@ -16,13 +16,11 @@
 
 namespace morvel {
 
-int Form1::stonePicture(bool forX)
-{
+int Form1::stonePicture(bool forX) {
     return (forX ? 1 : 11) + wholeRandom(m_runtime.random(), 4);
 }
 
-void Form1::cellClick(int index)
-{
+void Form1::cellClick(int index) {
     lockit(-1);
     m_label2->setEnabled(false);
     m_label4->setEnabled(false);
@@ -63,8 +61,7 @@ void Form1::cellClick(int index)
     lockit(0);
 }
 
-void Form1::endGame()
-{
+void Form1::endGame() {
     lockit(-1);
     score();
     m_label5->setEnabled(true);
@@ -75,8 +72,7 @@ void Form1::endGame()
     m_label4->setEnabled(true);
 }
 
-void Form1::newGameClick()
-{
+void Form1::newGameClick() {
     m_runtime.reseed();
     m_label2->setEnabled(false);
     m_label4->setEnabled(false);
@@ -91,9 +87,9 @@ void Form1::newGameClick()
     m_image2->setPicture(picture(21 + wholeRandom(m_runtime.random(), 3)));
     lockit(0);
 
-    const int answer = m_runtime.messageBox(QStringLiteral("Shall I start first?"),
-                                            boxstyle::yesNo | boxstyle::question,
-                                            QStringLiteral("First?"));
+    const int answer =
+        m_runtime.messageBox(QStringLiteral("Shall I start first?"),
+                             boxstyle::yesNo | boxstyle::question, QStringLiteral("First?"));
     if (answer == boxanswer::yes) {
         const auto opening = static_cast<std::int16_t>(1 + wholeRandom(m_runtime.random(), 8));
         ImageBox* cell = m_image1[opening];
@@ -106,8 +102,7 @@ void Form1::newGameClick()
 
 // "New Game" is disabled exactly while a click on a cell is being handled: the computer is
 // thinking, and its search still needs the window.
-void Form1::closeEvent(QCloseEvent* event)
-{
+void Form1::closeEvent(QCloseEvent* event) {
     if (m_label5->isEnabled())
         event->accept();
     else
@@ -115,8 +110,7 @@ void Form1::closeEvent(QCloseEvent* event)
     unloadInspector();
 }
 
-void Form1::lockit(std::int16_t flag)
-{
+void Form1::lockit(std::int16_t flag) {
     const bool enabled = static_cast<std::int16_t>(~flag) != 0;
     for (int cell = 1; cell <= 9; ++cell) {
         m_image1[cell]->setEnabled(enabled);

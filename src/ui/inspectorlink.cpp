@@ -8,8 +8,7 @@
 
 namespace morvel {
 
-Form2& Form1::inspector()
-{
+Form2& Form1::inspector() {
     if (!m_inspector) {
         m_inspector = new Form2(m_runtime);
         connect(m_inspector, &Form2::closedByUser, this, &Form1::unloadInspector);
@@ -17,16 +16,14 @@ Form2& Form1::inspector()
     return *m_inspector;
 }
 
-void Form1::unloadInspector()
-{
+void Form1::unloadInspector() {
     if (Form2* unloading = m_inspector) {
         m_inspector = nullptr;
         unloading->unload();
     }
 }
 
-void Form1::mouseReleaseEvent(QMouseEvent* event)
-{
+void Form1::mouseReleaseEvent(QMouseEvent* event) {
     const Qt::KeyboardModifiers keys =
         event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     // A release that an element did not take still reaches the window; only the bare

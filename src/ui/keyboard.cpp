@@ -10,8 +10,7 @@
 
 namespace morvel {
 
-void Form1::keyPressEvent(QKeyEvent* event)
-{
+void Form1::keyPressEvent(QKeyEvent* event) {
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
     const int key = event->key();
     if (modifiers == Qt::NoModifier && key >= Qt::Key_1 && key <= Qt::Key_9) {

@@ -7,8 +7,7 @@ namespace morvel {
 
 namespace {
 
-QHash<int, QString> loadComments()
-{
+QHash<int, QString> loadComments() {
     QHash<int, QString> comments;
     QFile file(QStringLiteral(":/comments.tsv"));
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
@@ -24,22 +23,19 @@ QHash<int, QString> loadComments()
 
 } // namespace
 
-Picture picture(int number)
-{
+Picture picture(int number) {
     const QPixmap bitmap(QStringLiteral(":/pictures/%1.png").arg(number));
     if (bitmap.isNull())
         return {};
     return {number, bitmap, QPixmap(QStringLiteral(":/pictures/fine/%1.png").arg(number))};
 }
 
-QString comment(int number)
-{
+QString comment(int number) {
     static const QHash<int, QString> comments = loadComments();
     return comments.value(number);
 }
 
-QIcon programIcon()
-{
+QIcon programIcon() {
     QIcon icon;
     for (int side : {16, 32, 48, 64, 128, 256})
         icon.addFile(QStringLiteral(":/icons/morvel-%1.png").arg(side), QSize(side, side));

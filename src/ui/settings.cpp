@@ -8,38 +8,36 @@
 
 namespace morvel {
 
-void Form1::playAsXClick()
-{
+void Form1::playAsXClick() {
     m_label2->setForeColor(pureRed);
     m_label4->setForeColor(black);
 }
 
-void Form1::playAsOClick()
-{
+void Form1::playAsOClick() {
     m_label4->setForeColor(pureRed);
     m_label2->setForeColor(black);
 }
 
-void Form1::depthClick(int index)
-{
+void Form1::depthClick(int index) {
     const MonthDay today = m_runtime.today();
     QString word;
     if (today.month == 4 && today.day == 1) {
         index = 1;
         word = QStringLiteral(" (Fool!)");
     } else {
-        static const char* const words[] = {"",         " (LOL!!!)", " (Stupid)",
-                                            " (Very Easy)", " (Easy)", " (Normal)"};
+        static const char* const words[] = {"",        " (LOL!!!)", " (Stupid)", " (Very Easy)",
+                                            " (Easy)", " (Normal)"};
         word = QLatin1String(index <= 5 ? words[index] : " (Invincible)");
     }
     m_maxdepth = static_cast<std::int16_t>(index);
     m_label1->setCaption(QStringLiteral("Thinking Depth: %1%2").arg(index).arg(word));
 }
 
-void Form1::timerTick()
-{
+void Form1::timerTick() {
     const int colour = m_label5->backColor();
-    m_label5->setBackColor(colour == pureRed ? pureGreen : colour == pureGreen ? pureBlue : pureRed);
+    m_label5->setBackColor(colour == pureRed     ? pureGreen
+                           : colour == pureGreen ? pureBlue
+                                                 : pureRed);
 }
 
 } // namespace morvel

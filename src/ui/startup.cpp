@@ -16,16 +16,14 @@ namespace morvel {
 
 namespace {
 
-bool isToday(const Runtime& runtime, int month, int day)
-{
+bool isToday(const Runtime& runtime, int month, int day) {
     const MonthDay today = runtime.today();
     return today.month == month && today.day == day;
 }
 
 } // namespace
 
-void Form1::load()
-{
+void Form1::load() {
     inspector();
     m_maxdepth = 5;
     // The first draw of the run: nothing has reseeded the generator yet.
@@ -45,8 +43,7 @@ void Form1::load()
                              QString());
 }
 
-void Form1::aboutClick()
-{
+void Form1::aboutClick() {
     const QStringList dedication{
         QStringLiteral("This is my first AI prog and I think it's really GOOD!!!"),
         QStringLiteral("So I would like to dedicate it to my girfriend, Pellary... ;-)"),

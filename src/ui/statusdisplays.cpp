@@ -7,28 +7,23 @@
 
 namespace morvel {
 
-void Form1::gettable(Table& table) const
-{
+void Form1::gettable(Table& table) const {
     for (int cell = 1; cell <= 9; ++cell) {
         const QString tag = m_image1[cell]->tag();
         table[cell] = tag.isEmpty() ? 0 : tag.toShort();
     }
 }
 
-void Form1::chat(const QString& text)
-{
+void Form1::chat(const QString& text) {
     m_text1->setText(text);
 }
 
-void Form1::score()
-{
-    m_label3->setCaption(QStringLiteral("  Score:\r\n\r\n   Me: %1\r\n   You: %2")
-                             .arg(m_myscore)
-                             .arg(m_yourscore));
+void Form1::score() {
+    m_label3->setCaption(
+        QStringLiteral("  Score:\r\n\r\n   Me: %1\r\n   You: %2").arg(m_myscore).arg(m_yourscore));
 }
 
-void Form1::process(std::int16_t i)
-{
+void Form1::process(std::int16_t i) {
     QString progress;
     for (int j = 1; j <= 9; ++j)
         progress += j < i ? QLatin1Char('/') : j == i ? QLatin1Char('|') : QLatin1Char('\\');

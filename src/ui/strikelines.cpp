@@ -30,8 +30,7 @@ constexpr float jitter = 200;
 
 } // namespace
 
-void Form1::showwin()
-{
+void Form1::showwin() {
     m_runtime.reseed();
     for (int line = 1; line <= 8; ++line) {
         const StrokeBases& base = strokeBases[line];

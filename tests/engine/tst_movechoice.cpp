@@ -19,29 +19,25 @@ public:
     void showText(const std::string& text) override { record("chat " + text); }
     void advanceProgress(std::int16_t cell) override { record("process " + std::to_string(cell)); }
     void yieldToEvents() override { record("yield"); }
-    void writeInspector(int box, const std::string& text) override
-    {
+    void writeInspector(int box, const std::string& text) override {
         inspector[box] = text;
         record("inspector " + std::to_string(box) + " " + text);
     }
     void markCell(std::int16_t cell) override { record("mark " + std::to_string(cell)); }
-    void showPicture(std::int16_t cell, int picture) override
-    {
+    void showPicture(std::int16_t cell, int picture) override {
         pictureShown = picture;
         record("picture " + std::to_string(cell) + " " + std::to_string(picture));
     }
     bool playerPlaysX() const override { return playsX; }
     void reseed() override { record("reseed"); }
-    float draw() override
-    {
+    float draw() override {
         record("draw");
         const float r = draws.empty() ? 0.0f : draws.front();
         if (!draws.empty())
             draws.pop_front();
         return r;
     }
-    std::string comment(int number) override
-    {
+    std::string comment(int number) override {
         commentNumber = number;
         return "comment " + std::to_string(number);
     }
@@ -66,8 +62,7 @@ private:
 class TestMoveChoice : public QObject {
     Q_OBJECT
 private slots:
-    void orderOfCalls()
-    {
+    void orderOfCalls() {
         RecordingHost host;
         host.depth = 1;
         host.draws = {0.0f, 0.0f};
@@ -81,13 +76,20 @@ private slots:
                      << QStringLiteral("process %1").arg(cell);
         }
         // Cell 9 completes the diagonal 1-5-9 for the computer.
-        expected << "process 9" << "yield" << "inspector 8 1" << "process 9" << "process 10"
-                 << "draw" << "mark 9" << "draw" << "picture 9 11" << "draw";
+        expected << "process 9"
+                 << "yield"
+                 << "inspector 8 1"
+                 << "process 9"
+                 << "process 10"
+                 << "draw"
+                 << "mark 9"
+                 << "draw"
+                 << "picture 9 11"
+                 << "draw";
         QCOMPARE(host.calls, expected);
     }
 
-    void ratings_data()
-    {
+    void ratings_data() {
         QTest::addColumn<bool>("doubles");
         QTest::addColumn<QStringList>("boxes");
         QTest::addColumn<int>("chosen");
@@ -97,13 +99,11 @@ private slots:
             << true << QStringList{"-0.5", "-0.5", "-0.5", "1", ">X<", ">X<", ">O<", ">O<", "1.5"}
             << 9 << true;
         QTest::newRow("singles prefers the immediate win")
-            << false
-            << QStringList{"-0.1", "-0.1", "-0.1", "1", ">X<", ">X<", ">O<", ">O<", "0.06"} << 4
-            << true;
+            << false << QStringList{"-0.1", "-0.1", "-0.1", "1", ">X<", ">X<", ">O<", ">O<", "0.06"}
+            << 4 << true;
     }
 
-    void ratings()
-    {
+    void ratings() {
         QFETCH(bool, doubles);
         QFETCH(QStringList, boxes);
         QFETCH(int, chosen);
@@ -121,8 +121,7 @@ private slots:
 
     // Four candidates share the best rating at depth 1 (no cell wins at once); the index is
     // r x (n - 1) rounded half to even.
-    void pick_data()
-    {
+    void pick_data() {
         QTest::addColumn<QString>("cells");
         QTest::addColumn<float>("r");
         QTest::addColumn<int>("chosen");
@@ -134,8 +133,7 @@ private slots:
         QTest::newRow("three: 0.75 rounds to the last") << "OXXXOO..." << 0.75f << 9;
     }
 
-    void pick()
-    {
+    void pick() {
         QFETCH(QString, cells);
         QFETCH(float, r);
         QFETCH(int, chosen);
@@ -148,16 +146,14 @@ private slots:
     }
 
     // Over an even grid of draws, the end candidates come up half as often as those between.
-    void pickDistribution_data()
-    {
+    void pickDistribution_data() {
         QTest::addColumn<QString>("cells");
         QTest::addColumn<QList<int>>("shares");
         QTest::newRow("two candidates") << "XOXXOOO.." << QList<int>{0, 0, 0, 0, 0, 0, 0, 2, 2};
         QTest::newRow("three candidates") << "OXXXOO..." << QList<int>{0, 0, 0, 0, 0, 0, 1, 2, 1};
     }
 
-    void pickDistribution()
-    {
+    void pickDistribution() {
         QFETCH(QString, cells);
         QFETCH(QList<int>, shares);
         const int steps = 400;
@@ -173,8 +169,7 @@ private slots:
             QCOMPARE(counts[cell], steps * shares[cell] / total);
     }
 
-    void pictureFollowsTheSide_data()
-    {
+    void pictureFollowsTheSide_data() {
         QTest::addColumn<bool>("playerPlaysX");
         QTest::addColumn<float>("r");
         QTest::addColumn<int>("picture");
@@ -186,8 +181,7 @@ private slots:
         QTest::newRow("player O, highest draw") << false << 0.9999f << 5;
     }
 
-    void pictureFollowsTheSide()
-    {
+    void pictureFollowsTheSide() {
         QFETCH(bool, playerPlaysX);
         QFETCH(float, r);
         QFETCH(int, picture);
@@ -199,8 +193,7 @@ private slots:
         QCOMPARE(host.pictureShown, picture);
     }
 
-    void commentNumber_data()
-    {
+    void commentNumber_data() {
         QTest::addColumn<QString>("cells");
         QTest::addColumn<float>("r");
         QTest::addColumn<int>("number");
@@ -213,8 +206,7 @@ private slots:
         QTest::newRow("lament, highest draw") << "OO.OXX..." << 0.9999f << 30;
     }
 
-    void commentNumber()
-    {
+    void commentNumber() {
         QFETCH(QString, cells);
         QFETCH(float, r);
         QFETCH(int, number);

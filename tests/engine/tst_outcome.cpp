@@ -10,8 +10,7 @@ using morvel::test::board;
 class TestOutcome : public QObject {
     Q_OBJECT
 private slots:
-    void win_data()
-    {
+    void win_data() {
         QTest::addColumn<QString>("cells");
         QTest::addColumn<int>("expected");
         QTest::newRow("empty board") << "........." << 0;
@@ -26,15 +25,13 @@ private slots:
         QTest::newRow("later line overrides: bottom row over top") << "XXX...OOO" << -1;
     }
 
-    void win()
-    {
+    void win() {
         QFETCH(QString, cells);
         QFETCH(int, expected);
         QCOMPARE(morvel::win(board(cells.toStdString())), expected);
     }
 
-    void notfull_data()
-    {
+    void notfull_data() {
         QTest::addColumn<QString>("cells");
         QTest::addColumn<int>("expected");
         QTest::newRow("empty board") << "........." << -1;
@@ -44,8 +41,7 @@ private slots:
         QTest::newRow("full board with a line") << "XXXOOXOXO" << 0;
     }
 
-    void notfull()
-    {
+    void notfull() {
         QFETCH(QString, cells);
         QFETCH(int, expected);
         QCOMPARE(morvel::notfull(board(cells.toStdString())), expected);

@@ -16,16 +16,12 @@ class CountingSettings : public morvel::SearchSettings {
 public:
     CountingSettings(std::int16_t depth, bool doubles)
         : depth(depth)
-        , doublesSelected(doubles)
-    {
-    }
-    std::int16_t maxdepth() const override
-    {
+        , doublesSelected(doubles) {}
+    std::int16_t maxdepth() const override {
         ++depthReads;
         return depth;
     }
-    bool doubles() const override
-    {
+    bool doubles() const override {
         ++styleReads;
         return doublesSelected;
     }
@@ -41,8 +37,7 @@ public:
 class TestSearch : public QObject {
     Q_OBJECT
 private slots:
-    void values_data()
-    {
+    void values_data() {
         QTest::addColumn<QString>("cells");
         QTest::addColumn<bool>("computerMoves");
         QTest::addColumn<int>("move");
@@ -72,8 +67,7 @@ private slots:
         QTest::newRow("ties multiply") << "O.O.O...." << true << 6 << 2 << true << -1.5;
     }
 
-    void values()
-    {
+    void values() {
         QFETCH(QString, cells);
         QFETCH(bool, computerMoves);
         QFETCH(int, move);
@@ -90,8 +84,7 @@ private slots:
         QCOMPARE(table, before);
     }
 
-    void fullBoardIsZeroTimesTheStartValue()
-    {
+    void fullBoardIsZeroTimesTheStartValue() {
         const CountingSettings settings(8, true);
         const morvel::Table lastCellOpen = board("XOXXOOOX.");
         QVERIFY(!std::signbit(morvel::xmove(lastCellOpen, 9, 1, settings)));
@@ -100,8 +93,7 @@ private slots:
     }
 
     // The depth is read at every node and the style for every child weighed, never at a leaf.
-    void settingsAreReadAtEveryNode()
-    {
+    void settingsAreReadAtEveryNode() {
         const CountingSettings leafOnly(1, false);
         morvel::xmove(board("........."), 5, 1, leafOnly);
         QCOMPARE(leafOnly.depthReads, 1);

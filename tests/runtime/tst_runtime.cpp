@@ -14,8 +14,7 @@ using namespace morvel;
 class TestRuntime : public QObject {
     Q_OBJECT
 private slots:
-    void randomIsNeverOne()
-    {
+    void randomIsNeverOne() {
         QCOMPARE(uniformFromBits(0), 0.0f);
         QCOMPARE(uniformFromBits(0xffffffffu), 1.0f - 1.0f / 16777216.0f);
         QVERIFY(uniformFromBits(0xffffffffu) < 1.0f);
@@ -26,8 +25,7 @@ private slots:
         }
     }
 
-    void reseedChangesTheSequence()
-    {
+    void reseedChangesTheSequence() {
         QtRuntime runtime;
         runtime.reseed();
         const float first = runtime.random();
@@ -36,8 +34,7 @@ private slots:
         QVERIFY(!(after.first() == first && after[1] == first && after[2] == first));
     }
 
-    void roundHalfEven_data()
-    {
+    void roundHalfEven_data() {
         QTest::addColumn<double>("value");
         QTest::addColumn<double>("rounded");
         QTest::newRow("0.5") << 0.5 << 0.0;
@@ -50,8 +47,7 @@ private slots:
         QTest::newRow("2.5001") << 2.5001 << 3.0;
     }
 
-    void roundHalfEven()
-    {
+    void roundHalfEven() {
         QFETCH(double, value);
         QFETCH(double, rounded);
         QCOMPARE(morvel::roundHalfEven(value), rounded);
@@ -59,8 +55,7 @@ private slots:
 
     // With r uniform, the end values come out half as often as each value between them. On an
     // even grid of draws the halves 0.5, 1.5, 2.5 and 3.5 go to the even neighbours 0, 2, 2, 4.
-    void wholeRandomEndsAreHalfAsLikely()
-    {
+    void wholeRandomEndsAreHalfAsLikely() {
         QList<int> counts(5);
         const int s = 1 << 16;
         for (int k = 0; k < s; ++k)
@@ -68,8 +63,7 @@ private slots:
         QCOMPARE(counts, (QList<int>{s / 8 + 1, s / 4 - 1, s / 4 + 1, s / 4 - 1, s / 8}));
     }
 
-    void decimalText_data()
-    {
+    void decimalText_data() {
         QTest::addColumn<double>("value");
         QTest::addColumn<QString>("text");
         QTest::newRow("one") << 1.0 << "1";
@@ -80,15 +74,13 @@ private slots:
         QTest::newRow("negative zero") << -0.0 << "0";
     }
 
-    void decimalText()
-    {
+    void decimalText() {
         QFETCH(double, value);
         QFETCH(QString, text);
         QCOMPARE(QString::fromStdString(morvel::decimalText(value)), text);
     }
 
-    void messageBoxMapping_data()
-    {
+    void messageBoxMapping_data() {
         QTest::addColumn<int>("style");
         QTest::addColumn<int>("buttons");
         QTest::addColumn<int>("icon");
@@ -98,15 +90,15 @@ private slots:
         QTest::newRow("0: OK alone") << 0 << ok << int(QMessageBox::NoIcon) << false;
         QTest::newRow("4: Yes and No") << 4 << yesNo << int(QMessageBox::NoIcon) << false;
         QTest::newRow("16: error") << 16 << ok << int(QMessageBox::Critical) << false;
-        QTest::newRow("36: question, Yes and No") << 36 << yesNo << int(QMessageBox::Question) << false;
+        QTest::newRow("36: question, Yes and No")
+            << 36 << yesNo << int(QMessageBox::Question) << false;
         QTest::newRow("64: information") << 64 << ok << int(QMessageBox::Information) << false;
         QTest::newRow("4096: system-modal") << 4096 << ok << int(QMessageBox::NoIcon) << true;
         QTest::newRow("4160: information, system-modal")
             << 4160 << ok << int(QMessageBox::Information) << true;
     }
 
-    void messageBoxMapping()
-    {
+    void messageBoxMapping() {
         QFETCH(int, style);
         QFETCH(int, buttons);
         QFETCH(int, icon);
@@ -121,8 +113,7 @@ private slots:
         QCOMPARE(box.windowTitle(), QStringLiteral("title"));
     }
 
-    void messageBoxTitles()
-    {
+    void messageBoxTitles() {
         QMessageBox untitled;
         configureMessageBox(untitled, "text", 0, std::nullopt);
         QCOMPARE(untitled.windowTitle(), QStringLiteral("Morvel"));
@@ -131,8 +122,7 @@ private slots:
         QCOMPARE(emptyTitle.windowTitle(), QString());
     }
 
-    void answers()
-    {
+    void answers() {
         QCOMPARE(answerOf(QMessageBox::Yes), 6);
         QCOMPARE(answerOf(QMessageBox::No), 7);
         QCOMPARE(answerOf(QMessageBox::Ok), 1);

@@ -11,8 +11,7 @@
 
 namespace morvel::test {
 
-inline Table board(std::string_view cells)
-{
+inline Table board(std::string_view cells) {
     Q_ASSERT(cells.size() == 9);
     Table table{};
     for (int cell = 1; cell <= 9; ++cell) {

@@ -4,8 +4,7 @@
 
 namespace morvel::test {
 
-float ScriptedRuntime::random()
-{
+float ScriptedRuntime::random() {
     ++drawCount;
     log << QStringLiteral("draw");
     if (draws.empty())
@@ -15,15 +14,13 @@ float ScriptedRuntime::random()
     return r;
 }
 
-void ScriptedRuntime::reseed()
-{
+void ScriptedRuntime::reseed() {
     ++reseedCount;
     log << QStringLiteral("reseed");
 }
 
 int ScriptedRuntime::messageBox(const QString& text, int style,
-                                const std::optional<QString>& title)
-{
+                                const std::optional<QString>& title) {
     const ShownBox box{text, style, title};
     boxes.push_back(box);
     log << QStringLiteral("box ") + title.value_or(QStringLiteral("(no title)"));
@@ -37,22 +34,19 @@ int ScriptedRuntime::messageBox(const QString& text, int style,
     return (style & 0xf) == boxstyle::yesNo ? boxanswer::no : boxanswer::ok;
 }
 
-void ScriptedRuntime::yield()
-{
+void ScriptedRuntime::yield() {
     ++yieldCount;
     log << QStringLiteral("yield");
     if (onYield)
         onYield();
 }
 
-void ScriptedRuntime::sleep(int milliseconds)
-{
+void ScriptedRuntime::sleep(int milliseconds) {
     sleeps.push_back(milliseconds);
     log << QStringLiteral("sleep %1").arg(milliseconds);
 }
 
-void ScriptedRuntime::end()
-{
+void ScriptedRuntime::end() {
     ended = true;
     log << QStringLiteral("end");
     throw ProgramEnded{};

@@ -5,52 +5,41 @@
 namespace morvel::test {
 
 Window::Window()
-    : form(std::make_unique<Form1>(runtime))
-{
-}
+    : form(std::make_unique<Form1>(runtime)) {}
 
-Window::~Window()
-{
+Window::~Window() {
     form.reset();
 }
 
-ImageBox* Window::cell(int index) const
-{
+ImageBox* Window::cell(int index) const {
     return form->findChild<ImageBox*>(QStringLiteral("Image1(%1)").arg(index));
 }
 
-ImageBox* Window::board() const
-{
+ImageBox* Window::board() const {
     return form->findChild<ImageBox*>(QStringLiteral("Image2"));
 }
 
-LineShape* Window::strike(int index) const
-{
+LineShape* Window::strike(int index) const {
     return form->findChild<LineShape*>(QStringLiteral("Line1(%1)").arg(index));
 }
 
-Label* Window::label(const char* name) const
-{
+Label* Window::label(const char* name) const {
     return form->findChild<Label*>(QLatin1String(name));
 }
 
-Label* Window::depthButton(int index) const
-{
+Label* Window::depthButton(int index) const {
     return form->findChild<Label*>(QStringLiteral("Label7(%1)").arg(index));
 }
 
-TextBox* Window::replyBox() const
-{
+TextBox* Window::replyBox() const {
     return form->findChild<TextBox*>(QStringLiteral("Text1"));
 }
 
-QRadioButton* Window::option(int index) const
-{
+QRadioButton* Window::option(int index) const {
     return form->findChild<QRadioButton*>(QStringLiteral("Option%1").arg(index));
 }
 
-QString Window::tags() const
-{
+QString Window::tags() const {
     QString cells;
     for (int i = 1; i <= 9; ++i) {
         const QString tag = cell(i)->tag();
@@ -59,8 +48,7 @@ QString Window::tags() const
     return cells;
 }
 
-QString Window::enabledCells() const
-{
+QString Window::enabledCells() const {
     QStringList enabled;
     for (int i = 1; i <= 9; ++i) {
         if (cell(i)->isEnabled())
@@ -69,13 +57,11 @@ QString Window::enabledCells() const
     return enabled.join(' ');
 }
 
-int Window::pictureOf(const ImageBox* image) const
-{
+int Window::pictureOf(const ImageBox* image) const {
     return image->picture().number;
 }
 
-QString Window::state() const
-{
+QString Window::state() const {
     bool depthOn = true, depthOff = true;
     for (int i = 1; i <= 8; ++i) {
         depthOn = depthOn && depthButton(i)->isEnabled();
@@ -104,26 +90,29 @@ QString Window::state() const
     return QStringLiteral("cells %1 enabled, %2 empty; new game %3, depth %4, sides %5, timer %6")
         .arg(enabled, emptyCells)
         .arg(newGame)
-        .arg(depthOn ? "on" : depthOff ? "off" : "mixed")
-        .arg(sides ? "on" : noSides ? "off" : "mixed")
+        .arg(depthOn    ? "on"
+             : depthOff ? "off"
+                        : "mixed")
+        .arg(sides     ? "on"
+             : noSides ? "off"
+                       : "mixed")
         .arg(timer);
 }
 
-void Window::click(QWidget* element) const
-{
+void Window::click(QWidget* element) const {
     QTest::mouseClick(element, Qt::LeftButton);
 }
 
-void Window::setBoard(const QString& cells) const
-{
+void Window::setBoard(const QString& cells) const {
     for (int i = 1; i <= 9; ++i) {
         const QChar c = cells.at(i - 1);
-        cell(i)->setTag(c == 'X' ? QStringLiteral("1") : c == 'O' ? QStringLiteral("-1") : QString());
+        cell(i)->setTag(c == 'X'   ? QStringLiteral("1")
+                        : c == 'O' ? QStringLiteral("-1")
+                                   : QString());
     }
 }
 
-bool noWindowLeft()
-{
+bool noWindowLeft() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return QApplication::topLevelWidgets().isEmpty();
 }

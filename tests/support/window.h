@@ -36,7 +36,7 @@ public:
     QRadioButton* option(int index) const;
 
     QString reply() const { return replyBox()->text(); }
-    QString tags() const; // the board as nine characters, as boards are written in tests
+    QString tags() const;         // the board as nine characters, as boards are written in tests
     QString enabledCells() const; // e.g. "1 2 5"
 
     // The number of the picture a cell or the board shows, 0 for none.

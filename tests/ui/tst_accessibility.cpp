@@ -11,8 +11,7 @@ using morvel::test::Window;
 
 namespace {
 
-QAccessibleInterface* accessible(const Window& window, const QString& name)
-{
+QAccessibleInterface* accessible(const Window& window, const QString& name) {
     QObject* element = name == "Form1" ? window.form.get() : window.form->findChild<QWidget*>(name);
     return element ? QAccessible::queryAccessibleInterface(element) : nullptr;
 }
@@ -24,8 +23,7 @@ class TestAccessibility : public QObject {
 private slots:
     void cleanup() { QVERIFY(test::noWindowLeft()); }
 
-    void namesAndRoles_data()
-    {
+    void namesAndRoles_data() {
         QTest::addColumn<QString>("element");
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("role");
@@ -58,8 +56,7 @@ private slots:
                 QAccessible::Graphic);
     }
 
-    void namesAndRoles()
-    {
+    void namesAndRoles() {
         QFETCH(QString, element);
         QFETCH(QString, name);
         QFETCH(int, role);
@@ -70,21 +67,21 @@ private slots:
         QCOMPARE(int(interface->role()), role);
     }
 
-    void cellsTellWhatTheyHold()
-    {
+    void cellsTellWhatTheyHold() {
         Window window;
         window.runtime.answers = {boxanswer::yes};
         window.runtime.draws = {0.0f, 0.5f}; // the board picture, then the computer opens on 5
         window.click(window.label("Label5"));
-        QCOMPARE(accessible(window, "Image1(5)")->text(QAccessible::Name), QStringLiteral("Cell 5, O"));
+        QCOMPARE(accessible(window, "Image1(5)")->text(QAccessible::Name),
+                 QStringLiteral("Cell 5, O"));
         QCOMPARE(accessible(window, "Image1(1)")->text(QAccessible::Name),
                  QStringLiteral("Cell 1, empty"));
         window.clickCell(1);
-        QCOMPARE(accessible(window, "Image1(1)")->text(QAccessible::Name), QStringLiteral("Cell 1, X"));
+        QCOMPARE(accessible(window, "Image1(1)")->text(QAccessible::Name),
+                 QStringLiteral("Cell 1, X"));
     }
 
-    void disabledElementsAreReportedDisabled()
-    {
+    void disabledElementsAreReportedDisabled() {
         Window window;
         window.clickCell(5);
         QVERIFY(accessible(window, "Image1(5)")->state().disabled);
@@ -94,8 +91,7 @@ private slots:
         QVERIFY(!accessible(window, "Label5")->state().disabled);
     }
 
-    void readableTexts()
-    {
+    void readableTexts() {
         Window window;
         window.form->score();
         QCOMPARE(accessible(window, "Label3")->text(QAccessible::Value),
@@ -107,12 +103,12 @@ private slots:
         QVERIFY(reply->state().readOnly);
     }
 
-    void pressActions()
-    {
+    void pressActions() {
         Window window;
         QAccessibleInterface* cell = accessible(window, "Image1(5)");
         QVERIFY(cell->actionInterface());
-        QVERIFY(cell->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        QVERIFY(cell->actionInterface()->actionNames().contains(
+            QAccessibleActionInterface::pressAction()));
         cell->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QCOMPARE(window.cell(5)->tag(), QStringLiteral("-1"));
 
@@ -124,8 +120,10 @@ private slots:
         QCOMPARE(window.runtime.boxes.size(), 1u);
         QCOMPARE(window.tags(), QStringLiteral("........."));
 
-        QVERIFY(!accessible(window, "Label3")->actionInterface()->actionNames().contains(
-            QAccessibleActionInterface::pressAction()));
+        QVERIFY(!accessible(window, "Label3")
+                     ->actionInterface()
+                     ->actionNames()
+                     .contains(QAccessibleActionInterface::pressAction()));
     }
 };
 

@@ -15,8 +15,7 @@ namespace {
 
 // A position in the middle of a game: the tags set and the empty cells unlocked, as after the
 // computer's last answer.
-void position(Window& window, const QString& cells)
-{
+void position(Window& window, const QString& cells) {
     window.setBoard(cells);
     window.form->lockit(0);
     window.label("Label2")->setEnabled(false);
@@ -24,8 +23,7 @@ void position(Window& window, const QString& cells)
 }
 
 // The number of a comment text, 0 for any other text.
-int commentNumber(const QString& text)
-{
+int commentNumber(const QString& text) {
     for (int number = 1; number <= 30; ++number) {
         if (!comment(number).isEmpty() && comment(number) == text)
             return number;
@@ -40,12 +38,13 @@ class TestGameFlow : public QObject {
 private slots:
     void cleanup() { QVERIFY(test::noWindowLeft()); }
 
-    void firstClickPlaysWithoutNewGame()
-    {
+    void firstClickPlaysWithoutNewGame() {
         Window window;
         QCOMPARE(window.state(), QStringLiteral("ready"));
         QString stateWhileThinking;
-        window.runtime.onYield = [&] { stateWhileThinking = window.state(); };
+        window.runtime.onYield = [&] {
+            stateWhileThinking = window.state();
+        };
         window.clickCell(5);
 
         QCOMPARE(stateWhileThinking, QStringLiteral("thinking"));
@@ -61,8 +60,7 @@ private slots:
         QVERIFY(window.runtime.boxes.empty());
     }
 
-    void playerWins()
-    {
+    void playerWins() {
         Window window;
         position(window, "OO.XX.X..");
         window.clickCell(3);
@@ -75,8 +73,7 @@ private slots:
         QVERIFY(!window.runtime.log.contains("yield"));
     }
 
-    void playersNinthStoneWinsRatherThanDraws()
-    {
+    void playersNinthStoneWinsRatherThanDraws() {
         Window window;
         position(window, "OXXXOOOX.");
         window.clickCell(9);
@@ -86,17 +83,17 @@ private slots:
 
     // Computer on 5 and 6, player on 7; the player takes 8. "Doubles" prefers the three
     // threats of cell 9, "Singles" the immediate win on 4.
-    void computersAnswer_data()
-    {
+    void computersAnswer_data() {
         QTest::addColumn<bool>("doubles");
         QTest::addColumn<QString>("after");
         QTest::addColumn<QString>("state");
-        QTest::newRow("doubles") << true << "....XXOOX" << "player's turn";
-        QTest::newRow("singles") << false << "...XXXOO." << "game over";
+        QTest::newRow("doubles") << true << "....XXOOX"
+                                 << "player's turn";
+        QTest::newRow("singles") << false << "...XXXOO."
+                                 << "game over";
     }
 
-    void computersAnswer()
-    {
+    void computersAnswer() {
         QFETCH(bool, doubles);
         QFETCH(QString, after);
         QFETCH(QString, state);
@@ -117,8 +114,7 @@ private slots:
         }
     }
 
-    void drawFilledByThePlayer()
-    {
+    void drawFilledByThePlayer() {
         Window window;
         position(window, "XOXXO.OXX");
         window.clickCell(6);
@@ -129,8 +125,7 @@ private slots:
         QCOMPARE(window.state(), QStringLiteral("game over"));
     }
 
-    void drawFilledByTheComputer()
-    {
+    void drawFilledByTheComputer() {
         Window window;
         position(window, "XOXXO.OX.");
         window.clickCell(6);
@@ -141,8 +136,7 @@ private slots:
             QVERIFY(window.strike(line)->isHidden());
     }
 
-    void newGame_data()
-    {
+    void newGame_data() {
         QTest::addColumn<int>("answer");
         QTest::addColumn<float>("r");
         QTest::addColumn<int>("opening");
@@ -152,8 +146,7 @@ private slots:
         QTest::newRow("Yes, highest draw opens cell 9") << boxanswer::yes << 0.9999f << 9;
     }
 
-    void newGame()
-    {
+    void newGame() {
         QFETCH(int, answer);
         QFETCH(float, r);
         QFETCH(int, opening);
@@ -190,8 +183,7 @@ private slots:
                  QStringLiteral("  Score:\r\n\r\n   Me: 0\r\n   You: 1"));
     }
 
-    void abandonedGameCountsForNobody()
-    {
+    void abandonedGameCountsForNobody() {
         Window window;
         window.clickCell(1);
         window.click(window.label("Label5"));
@@ -201,8 +193,7 @@ private slots:
         QCOMPARE(window.state(), QStringLiteral("player's turn"));
     }
 
-    void closeRefusedWhileThinking()
-    {
+    void closeRefusedWhileThinking() {
         Window window;
         window.form->show();
         window.form->load();
@@ -222,16 +213,14 @@ private slots:
         QCOMPARE(window.form->loadedInspector()->boxText(4), QStringLiteral(">O<"));
     }
 
-    void closeAllowedOtherwise_data()
-    {
+    void closeAllowedOtherwise_data() {
         QTest::addColumn<QString>("when");
         QTest::newRow("ready") << "ready";
         QTest::newRow("player's turn") << "player's turn";
         QTest::newRow("game over") << "game over";
     }
 
-    void closeAllowedOtherwise()
-    {
+    void closeAllowedOtherwise() {
         QFETCH(QString, when);
         Window window;
         window.form->show();
@@ -250,8 +239,7 @@ private slots:
 
     // Computer on 5 and 6, player on 7 and then 8, in "Singles"; "Doubles" is chosen while the
     // computer thinks, just before it rates cell 9, the last empty cell.
-    void styleSwitchedBetweenCells()
-    {
+    void styleSwitchedBetweenCells() {
         Window window;
         position(window, "....XXO..");
         int yields = 0;
@@ -268,8 +256,7 @@ private slots:
         QCOMPARE(window.tags(), QStringLiteral("....XXOOX"));
     }
 
-    void aboutDuringTheSearch()
-    {
+    void aboutDuringTheSearch() {
         Window window;
         bool asked = false;
         window.runtime.onYield = [&] {
@@ -281,8 +268,7 @@ private slots:
         QCOMPARE(window.state(), QStringLiteral("player's turn"));
     }
 
-    void lockit_data()
-    {
+    void lockit_data() {
         QTest::addColumn<QString>("cells");
         QTest::addColumn<int>("flag");
         QTest::addColumn<QString>("enabled");
@@ -291,8 +277,7 @@ private slots:
         QTest::newRow("lock") << "X.O..OX.." << -1 << "";
     }
 
-    void lockit()
-    {
+    void lockit() {
         QFETCH(QString, cells);
         QFETCH(int, flag);
         QFETCH(QString, enabled);

@@ -11,8 +11,7 @@ using morvel::test::Window;
 
 namespace {
 
-bool gridShown(Form2& inspector)
-{
+bool gridShown(Form2& inspector) {
     for (int line = 1; line <= 4; ++line) {
         if (inspector.findChild<QWidget*>(QStringLiteral("Line%1").arg(line))->isHidden())
             return false;
@@ -25,8 +24,7 @@ bool gridShown(Form2& inspector)
 }
 
 void releaseOver(QWidget* target, Qt::MouseButton button = Qt::RightButton,
-             Qt::KeyboardModifiers keys = Qt::ShiftModifier, QPoint at = QPoint(2, 2))
-{
+                 Qt::KeyboardModifiers keys = Qt::ShiftModifier, QPoint at = QPoint(2, 2)) {
     QTest::mouseRelease(target, button, keys, at);
 }
 
@@ -37,8 +35,7 @@ class TestInspector : public QObject {
 private slots:
     void cleanup() { QVERIFY(morvel::test::noWindowLeft()); }
 
-    void designState()
-    {
+    void designState() {
         Window window;
         Form2& inspector = window.form->inspector();
         QCOMPARE(inspector.windowTitle(), QStringLiteral("Secret"));
@@ -54,8 +51,7 @@ private slots:
         QCOMPARE(box->palette().color(QPalette::Base), QColor(192, 192, 192));
     }
 
-    void stagedDisplay()
-    {
+    void stagedDisplay() {
         Window window;
         window.form->show();
         Form2& inspector = window.form->inspector();
@@ -67,8 +63,8 @@ private slots:
         };
         releaseOver(window.form.get());
 
-        QCOMPARE(window.runtime.log,
-                 (QStringList{"yield", "sleep 4000", "yield", "sleep 1000", "yield", "sleep 3000"}));
+        QCOMPARE(window.runtime.log, (QStringList{"yield", "sleep 4000", "yield", "sleep 1000",
+                                                  "yield", "sleep 3000"}));
         const QString welcome = " Welcome to AI secret room!!!||Please wait while logging on...";
         QCOMPARE(printedAtYields, (QStringList{welcome, welcome + "|User confirmed.",
                                                welcome + "|User confirmed.|Password confirmed."}));
@@ -78,8 +74,7 @@ private slots:
         QCOMPARE(inspector.boxText(0), QString());
     }
 
-    void gesture_data()
-    {
+    void gesture_data() {
         QTest::addColumn<QString>("over");
         QTest::addColumn<int>("button");
         QTest::addColumn<int>("keys");
@@ -100,8 +95,7 @@ private slots:
         QTest::newRow("over the reply box") << "Text1" << right << shift << false;
     }
 
-    void gesture()
-    {
+    void gesture() {
         QFETCH(QString, over);
         QFETCH(int, button);
         QFETCH(int, keys);
@@ -109,7 +103,8 @@ private slots:
         Window window;
         window.form->show();
         window.form->load();
-        QWidget* target = over == "Form1" ? window.form.get() : window.form->findChild<QWidget*>(over);
+        QWidget* target =
+            over == "Form1" ? window.form.get() : window.form->findChild<QWidget*>(over);
         QVERIFY(target);
         if (over == "Text1")
             target = static_cast<QAbstractScrollArea*>(target)->viewport();
@@ -119,8 +114,7 @@ private slots:
     }
 
     // Box k - 1 shows cell k. Computer on 5 and 6, player on 7; the player takes 8.
-    void boxesFollowTheCells()
-    {
+    void boxesFollowTheCells() {
         Window window;
         window.setBoard("....XXO..");
         window.clickCell(8);
@@ -132,8 +126,7 @@ private slots:
             QCOMPARE(inspector->boxText(box), expected[box]);
     }
 
-    void closedInspectorIsReloadedByTheNextMove()
-    {
+    void closedInspectorIsReloadedByTheNextMove() {
         Window window;
         window.form->show();
         window.form->load();
@@ -154,22 +147,24 @@ private slots:
         QCOMPARE(reloaded->boxText(0), QStringLiteral(">O<"));
     }
 
-    void inspectorClosedDuringTheDisplay()
-    {
+    void inspectorClosedDuringTheDisplay() {
         Window window;
         window.form->show();
-        window.runtime.onYield = [&] { window.form->inspector().close(); };
+        window.runtime.onYield = [&] {
+            window.form->inspector().close();
+        };
         releaseOver(window.form.get());
         QVERIFY(window.runtime.sleeps.empty());
         QVERIFY(!window.form->loadedInspector());
         QVERIFY(window.form->isVisible());
     }
 
-    void mainWindowClosedDuringTheDisplay()
-    {
+    void mainWindowClosedDuringTheDisplay() {
         Window window;
         window.form->show();
-        window.runtime.onYield = [&] { window.form->close(); };
+        window.runtime.onYield = [&] {
+            window.form->close();
+        };
         releaseOver(window.form.get());
         QVERIFY(window.runtime.sleeps.empty());
         QVERIFY(!window.form->loadedInspector());
@@ -177,8 +172,7 @@ private slots:
     }
 
     // A gesture during the first wait runs a whole second display at the next yield.
-    void secondGestureDuringTheDisplay()
-    {
+    void secondGestureDuringTheDisplay() {
         Window window;
         window.form->show();
         bool again = true;

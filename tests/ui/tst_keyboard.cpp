@@ -13,8 +13,7 @@ class TestKeyboard : public QObject {
 private slots:
     void cleanup() { QVERIFY(test::noWindowLeft()); }
 
-    void digitsPlayTheCells_data()
-    {
+    void digitsPlayTheCells_data() {
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("modifiers");
         QTest::addColumn<int>("cell");
@@ -24,8 +23,7 @@ private slots:
         QTest::newRow("keypad 7") << int(Qt::Key_7) << int(Qt::KeypadModifier) << 7;
     }
 
-    void digitsPlayTheCells()
-    {
+    void digitsPlayTheCells() {
         QFETCH(int, key);
         QFETCH(int, modifiers);
         QFETCH(int, cell);
@@ -36,8 +34,7 @@ private slots:
         QCOMPARE(window.state(), QStringLiteral("player's turn"));
     }
 
-    void keyOnADisabledCellDoesNothing()
-    {
+    void keyOnADisabledCellDoesNothing() {
         Window window;
         QTest::keyClick(window.form.get(), Qt::Key_5);
         const QString before = window.tags();
@@ -47,8 +44,7 @@ private slots:
         QCOMPARE(window.tags(), before);
     }
 
-    void keysDuringTheSearchDoNothing()
-    {
+    void keysDuringTheSearchDoNothing() {
         Window window;
         bool pressed = false;
         window.runtime.onYield = [&] {
@@ -62,8 +58,7 @@ private slots:
         QVERIFY(window.runtime.boxes.empty());
     }
 
-    void controlNStartsANewGame()
-    {
+    void controlNStartsANewGame() {
         Window window;
         QTest::keyClick(window.form.get(), Qt::Key_5);
         QTest::keyClick(window.form.get(), Qt::Key_N, Qt::ControlModifier);
@@ -72,8 +67,7 @@ private slots:
         QCOMPARE(window.reply(), QStringLiteral("Let's start..."));
     }
 
-    void otherKeysDoNothing()
-    {
+    void otherKeysDoNothing() {
         Window window;
         for (Qt::Key key : {Qt::Key_0, Qt::Key_A, Qt::Key_N})
             QTest::keyClick(window.form.get(), key);

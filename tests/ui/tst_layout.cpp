@@ -16,8 +16,7 @@ class TestLayout : public QObject {
 private slots:
     void cleanup() { QVERIFY(test::noWindowLeft()); }
 
-    void geometry_data()
-    {
+    void geometry_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("parent");
         QTest::addColumn<QRect>("twips");
@@ -53,8 +52,7 @@ private slots:
         row("Image2", "Form1", 120, 120, 2850, 2805);
     }
 
-    void geometry()
-    {
+    void geometry() {
         QFETCH(QString, name);
         QFETCH(QString, parent);
         QFETCH(QRect, twips);
@@ -66,8 +64,7 @@ private slots:
                  twipsRect(twips.left(), twips.top(), twips.width(), twips.height()));
     }
 
-    void strikeLinesAtDesignPlaces()
-    {
+    void strikeLinesAtDesignPlaces() {
         Window window;
         const QList<QList<float>> ends{{240, 480, 2760, 480},   {240, 1560, 2760, 1560},
                                        {240, 2520, 2760, 2520}, {480, 240, 480, 2760},
@@ -83,8 +80,7 @@ private slots:
     }
 
     // Each name lies in front of every name after it in the same parent.
-    void stackingOrder()
-    {
+    void stackingOrder() {
         Window window;
         const QStringList formFrontToBack{
             "Frame1",    "Label4",    "Label2",    "Label6",    "Label5",    "Line1(8)",
@@ -94,7 +90,8 @@ private slots:
         QStringList frameFrontToBack{"Option2", "Option1", "Text1", "Shape1", "Shape3"};
         for (int i = 8; i >= 1; --i)
             frameFrontToBack << QStringLiteral("Label7(%1)").arg(i);
-        frameFrontToBack << "Label1" << "Label8";
+        frameFrontToBack << "Label1"
+                         << "Label8";
 
         for (const QStringList& order : {formFrontToBack, frameFrontToBack}) {
             QWidget* first = window.form->findChild<QWidget*>(order.first());
@@ -108,8 +105,7 @@ private slots:
         }
     }
 
-    void window()
-    {
+    void window() {
         Window window;
         QCOMPARE(window.form->windowTitle(), QStringLiteral("Morvel"));
         QCOMPARE(window.form->size(), QSize(201, 449));
@@ -123,8 +119,7 @@ private slots:
         QCOMPARE(colorValue(window.form->palette().color(QPalette::Window)), white);
     }
 
-    void startingState()
-    {
+    void startingState() {
         Window window;
         QCOMPARE(window.label("Label5")->caption(), QStringLiteral("New Game"));
         QCOMPARE(window.label("Label6")->caption(), QStringLiteral("About"));
@@ -156,8 +151,7 @@ private slots:
         QVERIFY(window.option(2)->toolTip().endsWith("avoid losing in the next round."));
     }
 
-    void fonts()
-    {
+    void fonts() {
         Window window;
         QCOMPARE(window.label("Label5")->font().family(), QStringLiteral("Comic Sans MS"));
         QCOMPARE(window.label("Label5")->font().pointSizeF(), 15.6);
@@ -168,8 +162,7 @@ private slots:
     }
 
     // A line break is kept as carriage return and line feed but shown as a plain line break.
-    void lineBreaksShowNoStrayGlyph()
-    {
+    void lineBreaksShowNoStrayGlyph() {
         Window window;
         window.form->score();
         QVERIFY(window.label("Label3")->caption().contains("\r\n"));
@@ -177,8 +170,7 @@ private slots:
         QVERIFY(!window.replyBox()->toPlainText().contains('\r'));
     }
 
-    void pictures_data()
-    {
+    void pictures_data() {
         QTest::addColumn<int>("number");
         QTest::addColumn<QSize>("size");
         for (int n : {1, 2, 3, 4, 5, 11, 12, 13, 14, 15})
@@ -188,8 +180,7 @@ private slots:
         QTest::newRow("blank") << 100 << QSize(9, 8);
     }
 
-    void pictures()
-    {
+    void pictures() {
         QFETCH(int, number);
         QFETCH(QSize, size);
         const Picture loaded = picture(number);
@@ -210,14 +201,12 @@ private slots:
         }
     }
 
-    void noOtherPictures()
-    {
+    void noOtherPictures() {
         for (int n : {0, 6, 10, 16, 20, 25, 99, 101})
             QVERIFY2(picture(n).isNull(), qPrintable(QString::number(n)));
     }
 
-    void comments_data()
-    {
+    void comments_data() {
         QTest::addColumn<int>("number");
         QTest::addColumn<QString>("text");
         QTest::newRow("1") << 1 << "You are dead buddie... Hehe...";
@@ -244,8 +233,7 @@ private slots:
         QTest::newRow("20 does not exist") << 20 << QString();
     }
 
-    void comments()
-    {
+    void comments() {
         QFETCH(int, number);
         QFETCH(QString, text);
         QCOMPARE(comment(number), text);

@@ -12,8 +12,7 @@ using morvel::test::Window;
 
 namespace {
 
-void tick(const Window& window)
-{
+void tick(const Window& window) {
     QVERIFY(QMetaObject::invokeMethod(window.form->findChild<QTimer*>("Timer1"), "timeout"));
 }
 
@@ -24,8 +23,7 @@ class TestSettings : public QObject {
 private slots:
     void cleanup() { QVERIFY(test::noWindowLeft()); }
 
-    void sideLabels()
-    {
+    void sideLabels() {
         Window window;
         window.click(window.label("Label4"));
         QCOMPARE(window.label("Label4")->foreColor(), pureRed);
@@ -38,8 +36,7 @@ private slots:
         QCOMPARE(window.label("Label4")->foreColor(), black);
     }
 
-    void sideChoosesThePictures_data()
-    {
+    void sideChoosesThePictures_data() {
         QTest::addColumn<QString>("side");
         QTest::addColumn<int>("playerFirst");
         QTest::addColumn<int>("computerFirst");
@@ -47,8 +44,7 @@ private slots:
         QTest::newRow("play as O") << "Label4" << 11 << 1;
     }
 
-    void sideChoosesThePictures()
-    {
+    void sideChoosesThePictures() {
         QFETCH(QString, side);
         QFETCH(int, playerFirst);
         QFETCH(int, computerFirst);
@@ -72,8 +68,7 @@ private slots:
         }
     }
 
-    void sideChangedAfterAGameKeepsThePictures()
-    {
+    void sideChangedAfterAGameKeepsThePictures() {
         Window window;
         window.setBoard("OO.XX.X..");
         window.clickCell(3);
@@ -82,8 +77,7 @@ private slots:
         QCOMPARE(window.pictureOf(3), shown);
     }
 
-    void depthCaptions_data()
-    {
+    void depthCaptions_data() {
         QTest::addColumn<int>("button");
         QTest::addColumn<QString>("caption");
         QTest::newRow("1") << 1 << "Thinking Depth: 1 (LOL!!!)";
@@ -96,8 +90,7 @@ private slots:
         QTest::newRow("8") << 8 << "Thinking Depth: 8 (Invincible)";
     }
 
-    void depthCaptions()
-    {
+    void depthCaptions() {
         QFETCH(int, button);
         QFETCH(QString, caption);
         Window window;
@@ -106,15 +99,13 @@ private slots:
         QCOMPARE(int(window.form->maxdepth()), button);
     }
 
-    void aprilFools_data()
-    {
+    void aprilFools_data() {
         QTest::addColumn<int>("button");
         for (int button : {1, 3, 5, 8})
             QTest::addRow("button %d", button) << button;
     }
 
-    void aprilFools()
-    {
+    void aprilFools() {
         QFETCH(int, button);
         Window window;
         window.runtime.date = {4, 1};
@@ -125,8 +116,7 @@ private slots:
 
     // Computer on 5 and 6, player on 7; depth 1 chosen in the player's turn rates only what
     // completes a line at once.
-    void depthChosenMidGameAppliesToTheNextMove()
-    {
+    void depthChosenMidGameAppliesToTheNextMove() {
         Window window;
         window.setBoard("....XXO..");
         window.form->lockit(0);
@@ -136,15 +126,13 @@ private slots:
         QCOMPARE(window.form->loadedInspector()->boxText(3), QStringLiteral("1"));
     }
 
-    void flashing_data()
-    {
+    void flashing_data() {
         QTest::addColumn<bool>("withNewGame");
         QTest::newRow("from the white New Game leaves") << true;
         QTest::newRow("from the design colour") << false;
     }
 
-    void flashing()
-    {
+    void flashing() {
         QFETCH(bool, withNewGame);
         Window window;
         auto* timer = window.form->findChild<QTimer*>("Timer1");

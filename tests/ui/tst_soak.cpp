@@ -19,10 +19,14 @@ using morvel::test::Window;
 
 namespace {
 
-QStringList programTexts()
-{
-    QStringList texts{"Welcome!!!\r\n", "I'm thinking...", "It's your turn...", "Let's start...",
-                      "You won!!! Let's play again!", "I won!!! Wanna play again?", "Draw..."};
+QStringList programTexts() {
+    QStringList texts{"Welcome!!!\r\n",
+                      "I'm thinking...",
+                      "It's your turn...",
+                      "Let's start...",
+                      "You won!!! Let's play again!",
+                      "I won!!! Wanna play again?",
+                      "Draw..."};
     for (int n = 1; n <= 30; ++n) {
         if (!comment(n).isEmpty())
             texts << comment(n);
@@ -36,14 +40,12 @@ public:
         : m_seed(seed)
         , m_actions(actions)
         , m_random(seed)
-        , m_texts(programTexts())
-    {
+        , m_texts(programTexts()) {
         startProgram();
     }
 
     // The first broken invariant, or an empty text.
-    QString run()
-    {
+    QString run() {
         for (m_step = 0; m_step < m_actions && m_failure.isEmpty(); ++m_step) {
             act(false);
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -58,11 +60,12 @@ public:
     int checks() const { return m_checks; }
 
 private:
-    void startProgram()
-    {
+    void startProgram() {
         m_window = std::make_unique<Window>();
         m_window->runtime.fallback.seed(m_random());
-        m_window->runtime.onYield = [this] { atYield(); };
+        m_window->runtime.onYield = [this] {
+            atYield();
+        };
         m_window->form->load();
         m_window->form->show();
         m_myscore = m_yourscore = 0;
@@ -72,15 +75,13 @@ private:
 
     int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(m_random); }
 
-    void atYield()
-    {
+    void atYield() {
         if (m_depth >= 2 || !m_failure.isEmpty() || pick(4) != 0)
             return;
         act(true);
     }
 
-    void act(bool nested)
-    {
+    void act(bool nested) {
         Window& window = *m_window;
         ++m_actionCount;
         m_nestedCount += nested;
@@ -154,8 +155,7 @@ private:
         check(nested, newGame);
     }
 
-    void fail(const QString& what)
-    {
+    void fail(const QString& what) {
         if (m_failure.isEmpty()) {
             m_failure = QStringLiteral("seed %1, step %2: %3\nlast actions:\n  %4")
                             .arg(m_seed)
@@ -164,8 +164,7 @@ private:
         }
     }
 
-    void check(bool nested, bool newGame)
-    {
+    void check(bool nested, bool newGame) {
         ++m_checks;
         Window& window = *m_window;
         if (!window.form->isVisible()) {
@@ -180,15 +179,19 @@ private:
             if (tag != "" && tag != "1" && tag != "-1")
                 fail(QStringLiteral("cell %1 has the tag '%2'").arg(i).arg(tag));
             if (!newGame && m_tags[i - 1] != '.' && tags[i - 1] != m_tags[i - 1])
-                fail(QStringLiteral("cell %1 changed from %2 to %3").arg(i).arg(m_tags[i - 1]).arg(tags[i - 1]));
+                fail(QStringLiteral("cell %1 changed from %2 to %3")
+                         .arg(i)
+                         .arg(m_tags[i - 1])
+                         .arg(tags[i - 1]));
         }
         if (newGame && tags.count('X') > 1)
             fail("New Game left more than the computer's opening stone: " + tags);
         m_tags = tags;
 
         const QString state = window.state();
-        const QStringList allowed = nested ? QStringList{"thinking", "game over", "player's turn", "ready"}
-                                           : QStringList{"ready", "player's turn", "game over"};
+        const QStringList allowed =
+            nested ? QStringList{"thinking", "game over", "player's turn", "ready"}
+                   : QStringList{"ready", "player's turn", "game over"};
         if (!allowed.contains(state))
             fail("the enabled states match no state of a game: " + state);
 
@@ -257,15 +260,13 @@ class TestSoak : public QObject {
 private slots:
     void cleanup() { QVERIFY(test::noWindowLeft()); }
 
-    void randomWalk_data()
-    {
+    void randomWalk_data() {
         QTest::addColumn<unsigned>("seed");
         for (unsigned seed : soakSeeds)
             QTest::addRow("seed %u", seed) << seed;
     }
 
-    void randomWalk()
-    {
+    void randomWalk() {
         QFETCH(unsigned, seed);
         Soak soak(seed, soakActions);
         const QString failure = soak.run();
@@ -276,8 +277,7 @@ private slots:
 };
 
 // Takes --seed N and --actions M off the command line; the rest goes to Qt Test.
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QStringList arguments = QCoreApplication::arguments();
     for (const QString& option : {QStringLiteral("--seed"), QStringLiteral("--actions")}) {

@@ -13,8 +13,7 @@ Q_DECLARE_METATYPE(std::optional<QString>)
 namespace {
 
 // Runs start-up; true when it ended the program.
-bool load(Window& window)
-{
+bool load(Window& window) {
     try {
         window.form->load();
     } catch (const test::ProgramEnded&) {
@@ -30,8 +29,7 @@ class TestStartup : public QObject {
 private slots:
     void cleanup() { QVERIFY(test::noWindowLeft()); }
 
-    void calendar_data()
-    {
+    void calendar_data() {
         QTest::addColumn<int>("month");
         QTest::addColumn<int>("day");
         QTest::addColumn<QString>("text");
@@ -50,8 +48,7 @@ private slots:
             << 10 << 19 << QString() << 0 << QString() << false;
     }
 
-    void calendar()
-    {
+    void calendar() {
         QFETCH(int, month);
         QFETCH(int, day);
         QFETCH(QString, text);
@@ -74,8 +71,7 @@ private slots:
         QCOMPARE(*box.title, title);
     }
 
-    void startupBeforeTheCalendar()
-    {
+    void startupBeforeTheCalendar() {
         Window window;
         window.runtime.date = {10, 18};
         window.runtime.draws = {0.5f};
@@ -87,8 +83,7 @@ private slots:
         QVERIFY(!window.form->isVisible());
     }
 
-    void boardPictureFromTheFirstDraw_data()
-    {
+    void boardPictureFromTheFirstDraw_data() {
         QTest::addColumn<float>("r");
         QTest::addColumn<int>("picture");
         QTest::newRow("0") << 0.0f << 21;
@@ -99,8 +94,7 @@ private slots:
         QTest::newRow("just below 1") << 0.9999f << 24;
     }
 
-    void boardPictureFromTheFirstDraw()
-    {
+    void boardPictureFromTheFirstDraw() {
         QFETCH(float, r);
         QFETCH(int, picture);
         Window window;
@@ -112,8 +106,7 @@ private slots:
         QCOMPARE(window.label("Label1")->caption(), QStringLiteral("Thinking Depth: 5 (OK)"));
     }
 
-    void about()
-    {
+    void about() {
         Window window;
         window.click(window.label("Label6"));
         const std::vector<ShownBox>& boxes = window.runtime.boxes;
@@ -123,12 +116,13 @@ private slots:
             "This is my first AI prog and I think it's really GOOD!!!\r\n"
             "So I would like to dedicate it to my girfriend, Pellary... ;-)\r\n"
             "Smell ya buddies...\r\n" +
-            QString(81, ' ') + "Gorvane\r\n"
-                               "\r\n"
-                               "PS: This is the second version. I managed to make it 253%\r\n"
-                               " faster than the first. It now uses numbers instead of strings\r\n"
-                               " to internally represent the table. Well I hope I can play\r\n"
-                               " at depth 8 on my old 486 now... ;-)";
+            QString(81, ' ') +
+            "Gorvane\r\n"
+            "\r\n"
+            "PS: This is the second version. I managed to make it 253%\r\n"
+            " faster than the first. It now uses numbers instead of strings\r\n"
+            " to internally represent the table. Well I hope I can play\r\n"
+            " at depth 8 on my old 486 now... ;-)";
         QCOMPARE(boxes[0].text, dedication);
         QCOMPARE(boxes[0].style, 64);
         QCOMPARE(boxes[0].title, std::optional<QString>("About"));

@@ -11,8 +11,7 @@ class TestStatusDisplays : public QObject {
 private slots:
     void cleanup() { QVERIFY(morvel::test::noWindowLeft()); }
 
-    void gettableReadsTheTags()
-    {
+    void gettableReadsTheTags() {
         Window window;
         window.setBoard("X.O..OX..");
         morvel::Table table;
@@ -21,16 +20,14 @@ private slots:
         QCOMPARE(table, (morvel::Table{7, 1, 0, -1, 0, 0, -1, 1, 0, 0}));
     }
 
-    void chatReplaces()
-    {
+    void chatReplaces() {
         Window window;
         window.form->chat("first");
         window.form->chat("second");
         QCOMPARE(window.reply(), QStringLiteral("second"));
     }
 
-    void score()
-    {
+    void score() {
         Window window;
         window.runtime.answers = {};
         window.form->score();
@@ -38,8 +35,7 @@ private slots:
                  QStringLiteral("  Score:\r\n\r\n   Me: 0\r\n   You: 0"));
     }
 
-    void process_data()
-    {
+    void process_data() {
         QTest::addColumn<int>("i");
         QTest::addColumn<QString>("shown");
         QTest::newRow("nothing done") << 0 << "\\\\\\\\\\\\\\\\\\";
@@ -50,8 +46,7 @@ private slots:
         QTest::newRow("negative") << -1 << "\\\\\\\\\\\\\\\\\\";
     }
 
-    void process()
-    {
+    void process() {
         QFETCH(int, i);
         QFETCH(QString, shown);
         Window window;

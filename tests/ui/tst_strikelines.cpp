@@ -13,8 +13,7 @@ private slots:
 
     // Each end lies in a 200 x 200 twips square: base + 200 x r, drawn in the order
     // X1, X2, Y1, Y2 for strokes 1 to 8, after one reseed.
-    void endPoints()
-    {
+    void endPoints() {
         Window window;
         for (int i = 0; i < 32; ++i)
             window.runtime.draws.push_back(i % 2 ? 0.0f : 0.999f);
@@ -37,8 +36,7 @@ private slots:
         }
     }
 
-    void strokesShown_data()
-    {
+    void strokesShown_data() {
         QTest::addColumn<QString>("cells");
         QTest::addColumn<QList<int>>("shown");
         QTest::newRow("computer's top row") << "XXXOO.O.." << QList<int>{1};
@@ -48,8 +46,7 @@ private slots:
         QTest::newRow("no line") << "XOXXOOOXX" << QList<int>{};
     }
 
-    void strokesShown()
-    {
+    void strokesShown() {
         QFETCH(QString, cells);
         QFETCH(QList<int>, shown);
         Window window;
@@ -59,8 +56,7 @@ private slots:
             QCOMPARE(!window.strike(line)->isHidden(), shown.contains(line));
     }
 
-    void neverHidesAStroke()
-    {
+    void neverHidesAStroke() {
         Window window;
         window.setBoard("XXXOO.O..");
         window.form->showwin();
@@ -69,8 +65,7 @@ private slots:
         QVERIFY(!window.strike(1)->isHidden());
     }
 
-    void twoWinsPlaceTheStrokeAnew()
-    {
+    void twoWinsPlaceTheStrokeAnew() {
         Window window;
         window.setBoard("XXXOO.O..");
         window.form->showwin();

@@ -12,13 +12,11 @@ inline constexpr int pureBlue = 16711680;
 inline constexpr int white = 16777215;
 inline constexpr int black = 0;
 
-inline QColor colorFromValue(int value)
-{
+inline QColor colorFromValue(int value) {
     return QColor(value & 0xff, (value >> 8) & 0xff, (value >> 16) & 0xff);
 }
 
-inline int colorValue(const QColor& color)
-{
+inline int colorValue(const QColor& color) {
     return color.red() | (color.green() << 8) | (color.blue() << 16);
 }
 

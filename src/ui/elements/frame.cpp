@@ -6,13 +6,11 @@ namespace morvel {
 
 Frame::Frame(const QString& caption, QWidget* parent)
     : QWidget(parent)
-    , m_caption(caption)
-{
+    , m_caption(caption) {
     setAutoFillBackground(true);
 }
 
-void Frame::paintEvent(QPaintEvent*)
-{
+void Frame::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QFontMetrics metrics(font());
     const int edge = metrics.height() / 2;

@@ -6,18 +6,14 @@
 namespace morvel {
 
 ImageBox::ImageBox(QWidget* parent)
-    : QWidget(parent)
-{
-}
+    : QWidget(parent) {}
 
-void ImageBox::setPicture(const Picture& picture)
-{
+void ImageBox::setPicture(const Picture& picture) {
     m_picture = picture;
     update();
 }
 
-void ImageBox::press()
-{
+void ImageBox::press() {
     if (isEnabled())
         emit clicked();
 }
@@ -25,8 +21,7 @@ void ImageBox::press()
 // At one device pixel to a logical one the bitmap is stretched pixel for pixel, as designed. On
 // a denser screen the fine drawing is scaled down to the box's device pixels, which keeps the
 // strokes even and their edges sharp.
-void ImageBox::paintEvent(QPaintEvent*)
-{
+void ImageBox::paintEvent(QPaintEvent*) {
     if (m_picture.isNull())
         return;
     QPainter painter(this);
@@ -35,22 +30,20 @@ void ImageBox::paintEvent(QPaintEvent*)
         painter.drawPixmap(rect(), m_picture.bitmap);
         return;
     }
-    QPixmap scaled = m_picture.fine.scaled((QSizeF(size()) * ratio).toSize(),
-                                           Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QPixmap scaled = m_picture.fine.scaled((QSizeF(size()) * ratio).toSize(), Qt::IgnoreAspectRatio,
+                                           Qt::SmoothTransformation);
     scaled.setDevicePixelRatio(ratio);
     painter.drawPixmap(QPoint(0, 0), scaled);
 }
 
-void ImageBox::mousePressEvent(QMouseEvent* event)
-{
+void ImageBox::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton)
         event->accept();
     else
         QWidget::mousePressEvent(event);
 }
 
-void ImageBox::mouseReleaseEvent(QMouseEvent* event)
-{
+void ImageBox::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) {
         QWidget::mouseReleaseEvent(event);
         return;

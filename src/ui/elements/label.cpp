@@ -9,15 +9,13 @@ namespace morvel {
 namespace {
 
 // A line break is carriage return and line feed in a caption and a line feed on the screen.
-QString shownText(QString caption)
-{
+QString shownText(QString caption) {
     return caption.replace(QLatin1String("\r\n"), QLatin1String("\n"));
 }
 
 // Enabled colours go to the active and inactive groups only, so a disabled label keeps the
 // style's greyed-out text.
-void setEnabledColor(QWidget* widget, QPalette::ColorRole role, int value)
-{
+void setEnabledColor(QWidget* widget, QPalette::ColorRole role, int value) {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Active, role, colorFromValue(value));
     palette.setColor(QPalette::Inactive, role, colorFromValue(value));
@@ -27,67 +25,56 @@ void setEnabledColor(QWidget* widget, QPalette::ColorRole role, int value)
 } // namespace
 
 Label::Label(const QString& caption, QWidget* parent)
-    : QLabel(parent)
-{
+    : QLabel(parent) {
     setTextFormat(Qt::PlainText);
     setAutoFillBackground(true);
     setCaption(caption);
 }
 
-QString Label::caption() const
-{
+QString Label::caption() const {
     return text().replace(QLatin1Char('\n'), QLatin1String("\r\n"));
 }
 
-void Label::setCaption(const QString& caption)
-{
+void Label::setCaption(const QString& caption) {
     setText(shownText(caption));
 }
 
-int Label::foreColor() const
-{
+int Label::foreColor() const {
     return colorValue(palette().color(QPalette::Active, QPalette::WindowText));
 }
 
-void Label::setForeColor(int value)
-{
+void Label::setForeColor(int value) {
     setEnabledColor(this, QPalette::WindowText, value);
 }
 
-int Label::backColor() const
-{
+int Label::backColor() const {
     return colorValue(palette().color(QPalette::Active, QPalette::Window));
 }
 
-void Label::setBackColor(int value)
-{
+void Label::setBackColor(int value) {
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, colorFromValue(value));
     setPalette(palette);
 }
 
-void Label::setBordered(bool bordered)
-{
+void Label::setBordered(bool bordered) {
     setFrameStyle(bordered ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
     setLineWidth(1);
 }
 
-void Label::press()
-{
+void Label::press() {
     if (isEnabled())
         emit clicked();
 }
 
-void Label::mousePressEvent(QMouseEvent* event)
-{
+void Label::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton)
         event->accept();
     else
         QLabel::mousePressEvent(event);
 }
 
-void Label::mouseReleaseEvent(QMouseEvent* event)
-{
+void Label::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) {
         QLabel::mouseReleaseEvent(event);
         return;

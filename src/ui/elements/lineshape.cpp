@@ -8,14 +8,12 @@ namespace morvel {
 
 LineShape::LineShape(QWidget* parent, int widthInPixels)
     : QWidget(parent)
-    , m_width(widthInPixels)
-{
+    , m_width(widthInPixels) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setGeometry(parent->rect());
 }
 
-void LineShape::setEnds(float x1, float y1, float x2, float y2)
-{
+void LineShape::setEnds(float x1, float y1, float x2, float y2) {
     m_x1 = x1;
     m_y1 = y1;
     m_x2 = x2;
@@ -23,8 +21,7 @@ void LineShape::setEnds(float x1, float y1, float x2, float y2)
     update();
 }
 
-void LineShape::paintEvent(QPaintEvent*)
-{
+void LineShape::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(Qt::black, m_width, Qt::SolidLine, Qt::RoundCap));

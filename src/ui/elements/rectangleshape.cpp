@@ -5,13 +5,11 @@
 namespace morvel {
 
 RectangleShape::RectangleShape(QWidget* parent)
-    : QWidget(parent)
-{
+    : QWidget(parent) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void RectangleShape::paintEvent(QPaintEvent*)
-{
+void RectangleShape::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setPen(QPen(palette().color(QPalette::WindowText), 1));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));

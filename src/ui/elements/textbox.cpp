@@ -3,8 +3,7 @@
 namespace morvel {
 
 TextBox::TextBox(QWidget* parent)
-    : QPlainTextEdit(parent)
-{
+    : QPlainTextEdit(parent) {
     setReadOnly(true);
     setFrameStyle(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -12,13 +11,11 @@ TextBox::TextBox(QWidget* parent)
     document()->setDocumentMargin(1);
 }
 
-QString TextBox::text() const
-{
+QString TextBox::text() const {
     return toPlainText().replace(QLatin1Char('\n'), QLatin1String("\r\n"));
 }
 
-void TextBox::setText(const QString& text)
-{
+void TextBox::setText(const QString& text) {
     setPlainText(QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")));
 }
 

@@ -10,18 +10,15 @@ namespace morvel {
 
 inline constexpr double twipsPerPixel = 15.0;
 
-inline int pixels(int twips)
-{
+inline int pixels(int twips) {
     return qRound(twips / twipsPerPixel);
 }
 
-inline QPointF pixelPoint(double x, double y)
-{
+inline QPointF pixelPoint(double x, double y) {
     return {x / twipsPerPixel, y / twipsPerPixel};
 }
 
-inline QRect twipsRect(int left, int top, int width, int height)
-{
+inline QRect twipsRect(int left, int top, int width, int height) {
     return {pixels(left), pixels(top), pixels(width), pixels(height)};
 }
 
