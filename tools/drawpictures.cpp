@@ -80,13 +80,20 @@ QPen pen(double width) {
     return QPen(Qt::black, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 }
 
-QImage cross(unsigned seed, int scale) {
+// A 51 x 51 glyph: a thick pen and a centre a little off the middle, then the strokes.
+QImage glyph(unsigned seed, int scale,
+             const std::function<void(Hand&, QPainter&, QPointF centre)>& strokes) {
     Hand hand(seed);
     QImage image = whiteImage(51, 51, scale);
     QPainter painter(&image);
     painter.scale(scale, scale);
     painter.setPen(pen(hand.between(7, 9)));
     const QPointF centre(25.5 + hand.between(-3, 3), 25.5 + hand.between(-3, 3));
+    strokes(hand, painter, centre);
+    return image;
+}
+
+void cross(Hand& hand, QPainter& painter, QPointF centre) {
     const double halfWidth = 51 * hand.between(0.26, 0.36);
     const double halfHeight = 51 * hand.between(0.26, 0.38);
     const double slant = hand.between(-0.18, 0.18);
@@ -97,16 +104,9 @@ QImage cross(unsigned seed, int scale) {
     };
     painter.drawPath(stroke(hand, corner(-1, -1), corner(1, 1), 1.2, hand.between(-2.5, 2.5)));
     painter.drawPath(stroke(hand, corner(1, -1), corner(-1, 1), 1.2, hand.between(-2.5, 2.5)));
-    return image;
 }
 
-QImage nought(unsigned seed, int scale) {
-    Hand hand(seed);
-    QImage image = whiteImage(51, 51, scale);
-    QPainter painter(&image);
-    painter.scale(scale, scale);
-    painter.setPen(pen(hand.between(7, 9)));
-    const QPointF centre(25.5 + hand.between(-3, 3), 25.5 + hand.between(-3, 3));
+void nought(Hand& hand, QPainter& painter, QPointF centre) {
     const double radiusX = 51 * hand.between(0.24, 0.34);
     const double radiusY = 51 * hand.between(0.24, 0.36);
     const double tilt = hand.between(-0.5, 0.5);
@@ -130,7 +130,6 @@ QImage nought(unsigned seed, int scale) {
             path.lineTo(point);
     }
     painter.drawPath(path);
-    return image;
 }
 
 // Two vertical and two horizontal strokes that fall in the gaps between the cells when the
@@ -238,8 +237,8 @@ int main(int argc, char** argv) {
         const QString pictures =
             resources.filePath(scale == 1 ? "pictures/%1.png" : "pictures/fine/%1.png");
         for (int variant = 0; variant < 5; ++variant) {
-            saveInk(cross(100 + variant, scale), pictures.arg(1 + variant));
-            saveInk(nought(200 + variant, scale), pictures.arg(11 + variant));
+            saveInk(glyph(100 + variant, scale, cross), pictures.arg(1 + variant));
+            saveInk(glyph(200 + variant, scale, nought), pictures.arg(11 + variant));
         }
         for (int variant = 0; variant < 4; ++variant)
             saveInk(grid(300 + variant, scale), pictures.arg(21 + variant));

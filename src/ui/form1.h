@@ -74,8 +74,10 @@ private:
 
     // Event handlers.
     void cellClick(int index);
-    void newGameClick();
+    bool finishIfOver(const Table& table, std::int16_t side, const QString& winWords,
+                      std::int16_t& wins);
     void endGame();
+    void newGameClick();
     void playAsXClick();
     void playAsOClick();
     void depthClick(int index);

@@ -30,35 +30,32 @@ void Form1::cellClick(int index) {
 
     Table table{};
     gettable(table);
-    if (win(table) == -1) {
-        showwin();
-        chat(QStringLiteral("You won!!! Let's play again!"));
-        ++m_yourscore;
-        endGame();
+    if (finishIfOver(table, -1, QStringLiteral("You won!!! Let's play again!"), m_yourscore))
         return;
-    }
-    if (!notfull(table)) {
-        chat(QStringLiteral("Draw..."));
-        endGame();
-        return;
-    }
 
     majormove(table, *this);
     gettable(table);
     chat(m_reply);
-    if (win(table) == 1) {
-        showwin();
-        chat(QStringLiteral("I won!!! Wanna play again?"));
-        ++m_myscore;
-        endGame();
+    if (finishIfOver(table, 1, QStringLiteral("I won!!! Wanna play again?"), m_myscore))
         return;
-    }
-    if (!notfull(table)) {
-        chat(QStringLiteral("Draw..."));
-        endGame();
-        return;
-    }
     lockit(0);
+}
+
+// Ends the game when `side` has just completed a line (its words, one more win) or filled the
+// board. The line is tested first: a ninth stone that completes one is a win, not a draw.
+bool Form1::finishIfOver(const Table& table, std::int16_t side, const QString& winWords,
+                         std::int16_t& wins) {
+    if (win(table) == side) {
+        showwin();
+        chat(winWords);
+        ++wins;
+    } else if (!notfull(table)) {
+        chat(QStringLiteral("Draw..."));
+    } else {
+        return false;
+    }
+    endGame();
+    return true;
 }
 
 void Form1::endGame() {
