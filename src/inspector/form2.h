@@ -33,7 +33,6 @@ public:
     // Closes the window for good: it is hidden at once and deleted once control returns to the
     // event loop. Nothing may use it afterwards.
     void unload();
-    bool isUnloaded() const { return m_unloaded; }
 
 signals:
     void closedByUser();

@@ -12,8 +12,6 @@ QMessageBox::Icon iconOf(int style) {
         return QMessageBox::Critical;
     case boxstyle::question:
         return QMessageBox::Question;
-    case boxstyle::exclamation:
-        return QMessageBox::Warning;
     case boxstyle::information:
         return QMessageBox::Information;
     default:

@@ -20,7 +20,6 @@ inline constexpr int okOnly = 0;
 inline constexpr int yesNo = 4;
 inline constexpr int critical = 16;
 inline constexpr int question = 32;
-inline constexpr int exclamation = 48;
 inline constexpr int information = 64;
 inline constexpr int systemModal = 4096;
 } // namespace boxstyle
