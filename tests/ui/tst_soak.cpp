@@ -48,7 +48,7 @@ public:
     QString run() {
         for (m_step = 0; m_step < m_actions && m_failure.isEmpty(); ++m_step) {
             act(false);
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QCoreApplication::sendPostedEvents(); // as the event loop would between actions
             if (!m_window->form->isVisible())
                 startProgram(); // the close went ahead: the program ended; run it again
         }
