@@ -25,13 +25,15 @@ private slots:
         }
     }
 
-    void reseedChangesTheSequence() {
+    // The time of day alone would repeat within one clock tick; two reseeds in a row still give
+    // different sequences.
+    void reseedsInOneTickDiffer() {
         QtRuntime runtime;
         runtime.reseed();
-        const float first = runtime.random();
+        const QList<float> first{runtime.random(), runtime.random(), runtime.random()};
         runtime.reseed();
-        QList<float> after{runtime.random(), runtime.random(), runtime.random()};
-        QVERIFY(!(after.first() == first && after[1] == first && after[2] == first));
+        const QList<float> second{runtime.random(), runtime.random(), runtime.random()};
+        QVERIFY(first != second);
     }
 
     void roundHalfEven_data() {
