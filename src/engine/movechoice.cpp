@@ -19,11 +19,6 @@ std::int16_t pick(const std::vector<std::int16_t>& candidates, float r) {
     return candidates[static_cast<std::size_t>(index)];
 }
 
-int pictureNumber(bool playerPlaysX, float r) {
-    // The computer shows the symbol the player does not play.
-    return (playerPlaysX ? 11 : 1) + wholeRandom(r, 4);
-}
-
 std::string commentOn(double rating, MoveHost& host) {
     if (rating == 0)
         return "It's your turn...";
@@ -33,6 +28,10 @@ std::string commentOn(double rating, MoveHost& host) {
 }
 
 } // namespace
+
+int stonePicture(bool x, float r) {
+    return (x ? 1 : 11) + wholeRandom(r, 4);
+}
 
 std::int16_t majormove(const Table& table, MoveHost& host) {
     std::array<double, 10> ratings{};
@@ -63,8 +62,9 @@ std::int16_t majormove(const Table& table, MoveHost& host) {
 
     const std::int16_t chosen = pick(candidates, host.draw());
     host.markCell(chosen);
-    const bool playerPlaysX = host.playerPlaysX();
-    host.showPicture(chosen, pictureNumber(playerPlaysX, host.draw()));
+    // The computer shows the symbol the player does not play.
+    const bool computerPlaysX = !host.playerPlaysX();
+    host.showPicture(chosen, stonePicture(computerPlaysX, host.draw()));
     host.setReply(commentOn(ratings[chosen], host));
     return chosen;
 }

@@ -26,6 +26,10 @@ public:
     virtual void setReply(const std::string& text) = 0; // the comment on this move
 };
 
+// A stone's picture from a uniform draw r: X pictures 1 to 5, O pictures 11 to 15, the first and
+// the last of each five half as likely as the three between.
+int stonePicture(bool x, float r);
+
 // Rating given to an occupied cell: below every rating a search can produce.
 inline constexpr double occupiedRating = -1E+24;
 

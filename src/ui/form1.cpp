@@ -31,10 +31,10 @@ QColor systemWindowText() {
     return QApplication::palette().color(QPalette::Text);
 }
 
-Label* makeLabel(QWidget* parent, const char* name, const QString& caption, QRect geometry,
+Label* makeLabel(QWidget* parent, const QString& name, const QString& caption, QRect geometry,
                  const QFont& font, Qt::Alignment alignment, bool bordered) {
     auto* label = new Label(caption, parent);
-    label->setObjectName(QLatin1String(name));
+    label->setObjectName(name);
     label->setGeometry(geometry);
     label->setFont(font);
     label->setAlignment(alignment);
@@ -109,8 +109,8 @@ void Form1::buildWindow() {
     m_image2->setGeometry(twipsRect(120, 120, 2850, 2805));
     m_image2->setAccessibleName(QStringLiteral("Board"));
 
-    m_label3 = makeLabel(this, "Label3", QString(), twipsRect(1920, 3000, 975, 855), font(),
-                         Qt::AlignLeft | Qt::AlignTop, true);
+    m_label3 = makeLabel(this, QStringLiteral("Label3"), QString(), twipsRect(1920, 3000, 975, 855),
+                         font(), Qt::AlignLeft | Qt::AlignTop, true);
     m_label3->setBackColor(white);
     m_label3->setAccessibleName(QStringLiteral("Score"));
 
@@ -134,21 +134,22 @@ void Form1::buildWindow() {
         m_line1[line] = stroke;
     }
 
-    m_label5 = makeLabel(this, "Label5", QStringLiteral("New Game"),
+    m_label5 = makeLabel(this, QStringLiteral("Label5"), QStringLiteral("New Game"),
                          twipsRect(120, 3000, 1695, 495), comicSans(15.6), Qt::AlignCenter, true);
     connect(m_label5, &Label::clicked, this, &Form1::newGameClick);
 
-    m_label6 = makeLabel(this, "Label6", QStringLiteral("About"), twipsRect(120, 3480, 1695, 375),
-                         comicSans(12, false, true), Qt::AlignCenter, true);
+    m_label6 = makeLabel(this, QStringLiteral("Label6"), QStringLiteral("About"),
+                         twipsRect(120, 3480, 1695, 375), comicSans(12, false, true),
+                         Qt::AlignCenter, true);
     connect(m_label6, &Label::clicked, this, &Form1::aboutClick);
 
     const Qt::Alignment sideAlignment = Qt::AlignLeft | Qt::AlignVCenter;
-    m_label2 = makeLabel(this, "Label2", QStringLiteral("   Play as X"),
+    m_label2 = makeLabel(this, QStringLiteral("Label2"), QStringLiteral("   Play as X"),
                          twipsRect(120, 6240, 1335, 375), comicSans(9, true), sideAlignment, true);
     m_label2->setForeColor(pureRed);
     connect(m_label2, &Label::clicked, this, &Form1::playAsXClick);
 
-    m_label4 = makeLabel(this, "Label4", QStringLiteral("   Play as O"),
+    m_label4 = makeLabel(this, QStringLiteral("Label4"), QStringLiteral("   Play as O"),
                          twipsRect(1560, 6240, 1335, 375), comicSans(9, true), sideAlignment, true);
     connect(m_label4, &Label::clicked, this, &Form1::playAsOClick);
 
@@ -171,21 +172,21 @@ void Form1::buildFrame() {
     m_frame1->setPalette(framePalette);
 
     const QFont frameFont = comicSans(8.4);
-    m_label8 = makeLabel(m_frame1, "Label8", QString(), twipsRect(2160, 480, 495, 255),
-                         smallFonts(6), Qt::AlignLeft | Qt::AlignVCenter, false);
+    m_label8 =
+        makeLabel(m_frame1, QStringLiteral("Label8"), QString(), twipsRect(2160, 480, 495, 255),
+                  smallFonts(6), Qt::AlignLeft | Qt::AlignVCenter, false);
     m_label8->setBackColor(white);
     m_label8->setAccessibleName(QStringLiteral("Progress"));
 
-    m_label1 = makeLabel(m_frame1, "Label1", QStringLiteral("Thinking Depth: 5 (OK)"),
-                         twipsRect(120, 240, 2535, 255), frameFont,
-                         Qt::AlignLeft | Qt::AlignVCenter, false);
+    m_label1 = makeLabel(m_frame1, QStringLiteral("Label1"),
+                         QStringLiteral("Thinking Depth: 5 (OK)"), twipsRect(120, 240, 2535, 255),
+                         frameFont, Qt::AlignLeft | Qt::AlignVCenter, false);
     m_label1->setBackColor(white);
 
     for (int i = 1; i <= 8; ++i) {
-        auto* button = makeLabel(m_frame1, "", QString::number(i),
+        auto* button = makeLabel(m_frame1, QStringLiteral("Label7(%1)").arg(i), QString::number(i),
                                  twipsRect(120 + 240 * (i - 1), 480, 255, 255), frameFont,
                                  Qt::AlignCenter, true);
-        button->setObjectName(QStringLiteral("Label7(%1)").arg(i));
         button->setAccessibleName(QStringLiteral("Thinking depth %1").arg(i));
         connect(button, &Label::clicked, this, [this, i] { depthClick(i); });
         m_label7[i] = button;

@@ -85,7 +85,6 @@ private:
     void aboutClick();
 
     bool playsX() const;
-    int stonePicture(bool forX);
 
     // The move choice's view of the window.
     void showText(const std::string& text) override;

@@ -16,17 +16,13 @@
 
 namespace morvel {
 
-int Form1::stonePicture(bool forX) {
-    return (forX ? 1 : 11) + wholeRandom(m_runtime.random(), 4);
-}
-
 void Form1::cellClick(int index) {
     lockit(-1);
     m_label2->setEnabled(false);
     m_label4->setEnabled(false);
     ImageBox* cell = m_image1[index];
     cell->setTag(QStringLiteral("-1"));
-    cell->setPicture(picture(stonePicture(playsX())));
+    cell->setPicture(picture(stonePicture(playsX(), m_runtime.random())));
 
     Table table{};
     gettable(table);
@@ -92,7 +88,7 @@ void Form1::newGameClick() {
         ImageBox* cell = m_image1[opening];
         cell->setTag(QStringLiteral("1"));
         cell->setEnabled(false);
-        cell->setPicture(picture(stonePicture(!playsX())));
+        cell->setPicture(picture(stonePicture(!playsX(), m_runtime.random())));
     }
     chat(QStringLiteral("Let's start..."));
 }

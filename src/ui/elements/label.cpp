@@ -1,17 +1,13 @@
 #include "ui/elements/label.h"
 
 #include "ui/elements/colorvalue.h"
+#include "ui/elements/linebreaks.h"
 
 #include <QMouseEvent>
 
 namespace morvel {
 
 namespace {
-
-// A line break is carriage return and line feed in a caption and a line feed on the screen.
-QString shownText(QString caption) {
-    return caption.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-}
 
 // Enabled colours go to the active and inactive groups only, so a disabled label keeps the
 // style's greyed-out text.
@@ -32,7 +28,7 @@ Label::Label(const QString& caption, QWidget* parent)
 }
 
 QString Label::caption() const {
-    return text().replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    return keptText(text());
 }
 
 void Label::setCaption(const QString& caption) {

@@ -1,5 +1,7 @@
 #include "ui/elements/textbox.h"
 
+#include "ui/elements/linebreaks.h"
+
 namespace morvel {
 
 TextBox::TextBox(QWidget* parent)
@@ -12,11 +14,11 @@ TextBox::TextBox(QWidget* parent)
 }
 
 QString TextBox::text() const {
-    return toPlainText().replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    return keptText(toPlainText());
 }
 
 void TextBox::setText(const QString& text) {
-    setPlainText(QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+    setPlainText(shownText(text));
 }
 
 } // namespace morvel
