@@ -10,6 +10,8 @@
 #include <QPainterPath>
 #include <QTextStream>
 
+#include "ui/boardlayout.h"
+
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -94,9 +96,9 @@ QImage glyph(unsigned seed, int scale,
 }
 
 void cross(Hand& hand, QPainter& painter, QPointF centre) {
-    const double halfWidth = 51 * hand.between(0.26, 0.36);
-    const double halfHeight = 51 * hand.between(0.26, 0.38);
-    const double slant = hand.between(-0.18, 0.18);
+    const double halfWidth = 51 * hand.between(0.22, 0.29);
+    const double halfHeight = 51 * hand.between(0.22, 0.30);
+    const double slant = hand.between(-0.12, 0.12);
     auto corner = [&](double sx, double sy) {
         const double x = sx * halfWidth + hand.between(-2, 2);
         const double y = sy * halfHeight + hand.between(-2, 2);
@@ -107,8 +109,8 @@ void cross(Hand& hand, QPainter& painter, QPointF centre) {
 }
 
 void nought(Hand& hand, QPainter& painter, QPointF centre) {
-    const double radiusX = 51 * hand.between(0.24, 0.34);
-    const double radiusY = 51 * hand.between(0.24, 0.36);
+    const double radiusX = 51 * hand.between(0.22, 0.30);
+    const double radiusY = 51 * hand.between(0.22, 0.31);
     const double tilt = hand.between(-0.5, 0.5);
     const double start = hand.between(0, 2 * pi);
     const double sweep = 2 * pi * hand.between(1.04, 1.12); // the pen overshoots where it began
@@ -133,27 +135,84 @@ void nought(Hand& hand, QPainter& painter, QPointF centre) {
 }
 
 // Two vertical and two horizontal strokes that fall in the gaps between the cells when the
-// picture is stretched over the board: columns about 47 to 53 and 103 to 110, rows about 53 to
-// 61 and 116 to 122. The right stroke leans right going down, where the bottom-right cell is
-// narrower.
+// picture is stretched over the board: columns about 47 to 53 and 103 to 112, rows about 53 to
+// 61 and 116 to 122. The right stroke bends right below the lower horizontal one, where the
+// bottom-right cell is narrower and the cell beside it wider; it is the thinnest, because the
+// gap it runs through is narrowest where it bends.
 QImage grid(unsigned seed, int scale) {
     Hand hand(seed);
     QImage image = whiteImage(166, 171, scale);
     QPainter painter(&image);
     painter.scale(scale, scale);
     auto line = [&](QPointF from, QPointF to) {
-        painter.setPen(pen(hand.between(4, 6)));
+        painter.setPen(pen(hand.between(4.5, 6)));
         painter.drawPath(stroke(hand, from, to, 0.8, hand.between(-0.8, 0.8)));
     };
-    line({50 + hand.between(-1, 1), hand.between(3, 8)},
-         {50 + hand.between(-1, 1), 171 - hand.between(3, 8)});
-    line({104.5 + hand.between(-1, 0.5), hand.between(3, 8)},
-         {108 + hand.between(-0.5, 0.5), 171 - hand.between(3, 8)});
-    line({hand.between(3, 8), 57 + hand.between(-1.5, 1.5)},
-         {166 - hand.between(3, 8), 57 + hand.between(-1.5, 1.5)});
-    line({hand.between(3, 8), 119 + hand.between(-0.8, 0.8)},
-         {166 - hand.between(3, 8), 119 + hand.between(-0.8, 0.8)});
+    line({49.5 + hand.between(-1, 1), hand.between(3, 8)},
+         {49.5 + hand.between(-1, 1), 171 - hand.between(3, 8)});
+    painter.setPen(pen(hand.between(4, 4.4)));
+    const QPointF bend(108.7, 117 + hand.between(-1, 1));
+    painter.drawPath(
+        stroke(hand, {104.5 + hand.between(-1, 0.5), hand.between(3, 8)}, bend, 0.5, 0.3));
+    painter.drawPath(
+        stroke(hand, bend, {112 + hand.between(-0.5, 0.5), 171 - hand.between(3, 8)}, 0.5, -0.3));
+    line({hand.between(3, 8), 58.5 + hand.between(-1.5, 1.5)},
+         {166 - hand.between(3, 8), 58.5 + hand.between(-1.5, 1.5)});
+    line({hand.between(3, 8), 117.5 + hand.between(-0.8, 0.8)},
+         {166 - hand.between(3, 8), 117.5 + hand.between(-0.8, 0.8)});
     return image;
+}
+
+bool isInk(QRgb pixel) {
+    return qGray(pixel) < 128;
+}
+
+// A pixel of the window at `ratio` device pixels to a logical one, from twips.
+int devicePixels(int twips, double ratio) {
+    return qRound(qRound(twips / 15.0) * ratio);
+}
+
+// Stretches a grid over the board's box as the window does, at one device pixel to a logical
+// one (the picture itself) or two (its fine version), and counts the ink that falls under a cell.
+int inkUnderCells(const QImage& picture, double ratio) {
+    using morvel::boardPlace;
+    const QSize box(devicePixels(boardPlace.width, ratio), devicePixels(boardPlace.height, ratio));
+    QImage board(box, QImage::Format_RGB32);
+    if (ratio == 1) {
+        QPainter painter(&board);
+        painter.drawImage(board.rect(), picture);
+    } else {
+        board = picture.scaled(box, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    int ink = 0;
+    for (int cell = 1; cell <= 9; ++cell) {
+        const morvel::TwipsPlace& place = morvel::cellPlaces[cell];
+        const QRect area(devicePixels(place.left, ratio) - devicePixels(boardPlace.left, ratio),
+                         devicePixels(place.top, ratio) - devicePixels(boardPlace.top, ratio),
+                         devicePixels(place.width, ratio), devicePixels(place.height, ratio));
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x)
+                ink += isInk(board.pixel(x, y));
+        }
+    }
+    return ink;
+}
+
+// Whether a glyph's ink spans about half to four fifths of the square each way, and stays
+// clear of its edges, so that no stroke is cut flat.
+bool glyphFits(const QImage& image, int scale) {
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (isInk(image.pixel(x, y)))
+                ink |= QRect(x, y, 1, 1);
+        }
+    }
+    const QRect clear = image.rect().adjusted(2 * scale, 2 * scale, -2 * scale, -2 * scale);
+    const auto spanFits = [scale](int span) {
+        return span >= 25 * scale && span <= 41 * scale;
+    };
+    return clear.contains(ink) && spanFits(ink.width()) && spanFits(ink.height());
 }
 
 // The icon: a bold black X with a grey shadow down and to the right, on a transparent ground.
@@ -233,17 +292,36 @@ int main(int argc, char** argv) {
     resources.mkpath("icons");
     resources.mkpath("pictures/fine");
 
+    bool allFit = true;
+    const auto check = [&allFit](bool fits, const QString& what) {
+        if (!fits) {
+            std::fprintf(stderr, "drawpictures: %s\n", qPrintable(what));
+            allFit = false;
+        }
+    };
     for (int scale : {1, fineScale}) {
         const QString pictures =
             resources.filePath(scale == 1 ? "pictures/%1.png" : "pictures/fine/%1.png");
         for (int variant = 0; variant < 5; ++variant) {
-            saveInk(glyph(100 + variant, scale, cross), pictures.arg(1 + variant));
-            saveInk(glyph(200 + variant, scale, nought), pictures.arg(11 + variant));
+            const QImage x = glyph(100 + variant, scale, cross);
+            const QImage o = glyph(200 + variant, scale, nought);
+            check(glyphFits(x, scale), QString("X %1 does not fit its square").arg(1 + variant));
+            check(glyphFits(o, scale), QString("O %1 does not fit its square").arg(11 + variant));
+            saveInk(x, pictures.arg(1 + variant));
+            saveInk(o, pictures.arg(11 + variant));
         }
-        for (int variant = 0; variant < 4; ++variant)
-            saveInk(grid(300 + variant, scale), pictures.arg(21 + variant));
+        for (int variant = 0; variant < 4; ++variant) {
+            const QImage board = grid(300 + variant, scale);
+            const int ink = inkUnderCells(board, scale == 1 ? 1 : 2);
+            check(ink == 0, QString("grid %1 puts %2 pixels of ink under the cells")
+                                .arg(21 + variant)
+                                .arg(ink));
+            saveInk(board, pictures.arg(21 + variant));
+        }
         saveInk(whiteImage(9, 8, scale), pictures.arg(100));
     }
+    if (!allFit)
+        return 1;
 
     for (int side : {16, 32, 48, 64, 128, 256})
         icon(side).save(resources.filePath(QString("icons/morvel-%1.png").arg(side)));

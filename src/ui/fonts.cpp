@@ -1,5 +1,6 @@
 #include "ui/fonts.h"
 
+#include <QApplication>
 #include <QStringList>
 
 namespace morvel {
@@ -31,6 +32,13 @@ QFont comicSans(double points, bool bold, bool italic) {
 
 QFont smallFonts(double points) {
     return designFont(QStringLiteral("Small Fonts"), points);
+}
+
+QFont defaultFont() {
+    QFont font = QApplication::font();
+    font.setPointSizeF(8);
+    font.setResolveMask(QFont::AllPropertiesResolved);
+    return font;
 }
 
 } // namespace morvel

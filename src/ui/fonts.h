@@ -10,4 +10,8 @@ namespace morvel {
 QFont comicSans(double points, bool bold = false, bool italic = false);
 QFont smallFonts(double points);
 
+// The platform's user-interface face at the size the elements were designed for, complete in
+// itself: an element given it inherits nothing from the frame it lies in.
+QFont defaultFont();
+
 } // namespace morvel

@@ -3,6 +3,7 @@
 #include "inspector/form2.h"
 #include "runtime/runtime.h"
 #include "ui/accessibility.h"
+#include "ui/boardlayout.h"
 #include "ui/elements/colorvalue.h"
 #include "ui/elements/frame.h"
 #include "ui/elements/imagebox.h"
@@ -44,20 +45,6 @@ Label* makeLabel(QWidget* parent, const QString& name, const QString& caption, Q
     return label;
 }
 
-// Where each cell lies, following the strokes of the hand-drawn grid.
-constexpr std::array<std::array<int, 4>, 10> cellPlaces{{
-    {},
-    {120, 120, 735, 855},
-    {1080, 120, 735, 855},
-    {2040, 120, 855, 855},
-    {120, 1200, 735, 735},
-    {1080, 1200, 735, 735},
-    {2040, 1200, 855, 735},
-    {120, 2160, 735, 735},
-    {1080, 2160, 855, 735},
-    {2160, 2280, 735, 615},
-}};
-
 // The strike lines' places until the first won game moves them.
 constexpr std::array<std::array<int, 4>, 9> lineDesignEnds{{
     {},
@@ -91,10 +78,7 @@ Form1::Form1(Runtime& runtime, QWidget* parent)
     background.setColor(QPalette::Window, Qt::white);
     setPalette(background);
     setAutoFillBackground(true);
-    // The platform's user-interface face at the size the elements were designed for.
-    QFont designDefault = font();
-    designDefault.setPointSizeF(8);
-    setFont(designDefault);
+    setFont(defaultFont());
     buildWindow();
 }
 
@@ -106,7 +90,8 @@ Form1::~Form1() {
 void Form1::buildWindow() {
     m_image2 = new ImageBox(this);
     m_image2->setObjectName(QStringLiteral("Image2"));
-    m_image2->setGeometry(twipsRect(120, 120, 2850, 2805));
+    m_image2->setGeometry(
+        twipsRect(boardPlace.left, boardPlace.top, boardPlace.width, boardPlace.height));
     m_image2->setAccessibleName(QStringLiteral("Board"));
 
     m_label3 = makeLabel(this, QStringLiteral("Label3"), QString(), twipsRect(1920, 3000, 975, 855),
@@ -115,10 +100,10 @@ void Form1::buildWindow() {
     m_label3->setAccessibleName(QStringLiteral("Score"));
 
     for (int cell = 1; cell <= 9; ++cell) {
-        const auto& place = cellPlaces[cell];
+        const TwipsPlace& place = cellPlaces[cell];
         auto* image = new ImageBox(this);
         image->setObjectName(QStringLiteral("Image1(%1)").arg(cell));
-        image->setGeometry(twipsRect(place[0], place[1], place[2], place[3]));
+        image->setGeometry(twipsRect(place.left, place.top, place.width, place.height));
         image->setAccessibleName(QStringLiteral("Cell %1").arg(cell));
         connect(image, &ImageBox::clicked, this, [this, cell] { cellClick(cell); });
         m_image1[cell] = image;
@@ -215,6 +200,7 @@ void Form1::buildFrame() {
         option->setObjectName(QLatin1String(name));
         option->setGeometry(geometry);
         option->setToolTip(toolTip);
+        option->setFont(defaultFont());
         option->setAutoFillBackground(true);
         QPalette colours = option->palette();
         colours.setColor(QPalette::Button, systemWindow());

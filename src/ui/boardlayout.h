@@ -1,0 +1,31 @@
+#pragma once
+
+// Where the board picture and the nine cells lie in the main window, in twips. The cells follow
+// the strokes of the hand-drawn grid, so the drawing program reads these places too, to keep
+// every stroke in the gaps between them.
+
+#include <array>
+
+namespace morvel {
+
+struct TwipsPlace {
+    int left, top, width, height;
+};
+
+inline constexpr TwipsPlace boardPlace{120, 120, 2850, 2805};
+
+// Cells 1 to 9, row by row from the top left (index 0 unused).
+inline constexpr std::array<TwipsPlace, 10> cellPlaces{{
+    {},
+    {120, 120, 735, 855},
+    {1080, 120, 735, 855},
+    {2040, 120, 855, 855},
+    {120, 1200, 735, 735},
+    {1080, 1200, 735, 735},
+    {2040, 1200, 855, 735},
+    {120, 2160, 735, 735},
+    {1080, 2160, 855, 735},
+    {2160, 2280, 735, 615},
+}};
+
+} // namespace morvel
