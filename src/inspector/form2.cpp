@@ -90,7 +90,9 @@ void Form2::logon() {
         return true;
     };
 
-    show();
+    m_runtime.show(*this);
+    if (!stillLoaded())
+        return;
     print(QStringLiteral(" Welcome to AI secret room!!!"));
     print(QString());
     print(QStringLiteral("Please wait while logging on..."));

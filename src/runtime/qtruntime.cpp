@@ -1,11 +1,15 @@
 #include "runtime/qtruntime.h"
 
+#include "runtime/emptytitle.h"
 #include "runtime/messagebox.h"
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QDeadlineTimer>
 #include <QThread>
 #include <QTime>
+#include <QWidget>
+#include <QWindow>
 
 #include <bit>
 #include <cstdio>
@@ -41,9 +45,22 @@ MonthDay QtRuntime::today() const {
 int QtRuntime::messageBox(const QString& text, int style, const std::optional<QString>& title) {
     QMessageBox box;
     configureMessageBox(box, text, style, title);
+    if (title && title->isEmpty())
+        keepTitleEmpty(box);
     box.exec();
     return answerOf(
         static_cast<QMessageBox::StandardButton>(box.standardButton(box.clickedButton())));
+}
+
+// A single pass of the event loop often ends before the window system has exposed a window just
+// shown; until then nothing it draws reaches the screen.
+void QtRuntime::show(QWidget& window) {
+    window.show();
+    const QDeadlineTimer deadline(1000);
+    while (!deadline.hasExpired() && window.isVisible() && window.windowHandle() &&
+           !window.windowHandle()->isExposed())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
 void QtRuntime::yield() {

@@ -15,6 +15,7 @@ public:
     MonthDay today() const override;
     int messageBox(const QString& text, int style,
                    const std::optional<QString>& title = std::nullopt) override;
+    void show(QWidget& window) override;
     void yield() override;
     void sleep(int milliseconds) override;
     [[noreturn]] void end() override;

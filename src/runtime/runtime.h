@@ -7,6 +7,8 @@
 
 #include <optional>
 
+class QWidget;
+
 namespace morvel {
 
 struct MonthDay {
@@ -42,6 +44,9 @@ public:
     // A modal box; returns the answer. Without a title the box bears the program's name.
     virtual int messageBox(const QString& text, int style,
                            const std::optional<QString>& title = std::nullopt) = 0;
+    // Shows a window and returns once the window system has exposed it and it is painted, or
+    // after a second at the most.
+    virtual void show(QWidget& window) = 0;
     // Runs the pending events of every window before it returns.
     virtual void yield() = 0;
     // Blocks the thread: no event runs and nothing repaints meanwhile.

@@ -66,6 +66,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
@@ -126,6 +127,7 @@ private:
     ImageBox* m_image2;                 // the board picture
 
     QPointer<Form2> m_inspector;
+    bool m_rightPressOnBackground = false; // the inspector's gesture began on the background
 };
 
 } // namespace morvel

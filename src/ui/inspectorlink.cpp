@@ -1,10 +1,12 @@
 // Loading and unloading the inspector window, and the gesture that opens it: the right button
-// released with Shift alone held, over the window's own background.
+// pressed on the window's own background and released there with Shift alone held.
 
 #include "inspector/form2.h"
 #include "ui/form1.h"
 
 #include <QMouseEvent>
+
+#include <utility>
 
 namespace morvel {
 
@@ -23,13 +25,20 @@ void Form1::unloadInspector() {
     }
 }
 
+// A press or release that an element did not take still reaches the window; only the bare
+// background counts, at both ends of the gesture.
+void Form1::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::RightButton)
+        m_rightPressOnBackground = childAt(event->position().toPoint()) == nullptr;
+}
+
 void Form1::mouseReleaseEvent(QMouseEvent* event) {
     const Qt::KeyboardModifiers keys =
         event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-    // A release that an element did not take still reaches the window; only the bare
-    // background counts.
     const bool overBackground = childAt(event->position().toPoint()) == nullptr;
-    if (event->button() == Qt::RightButton && keys == Qt::ShiftModifier && overBackground)
+    const bool fromBackground = std::exchange(m_rightPressOnBackground, false);
+    if (event->button() == Qt::RightButton && keys == Qt::ShiftModifier && overBackground &&
+        fromBackground)
         inspector().logon();
 }
 

@@ -2,6 +2,8 @@
 
 #include "runtime/qtruntime.h"
 
+#include <QWidget>
+
 namespace morvel::test {
 
 float ScriptedRuntime::random() {
@@ -32,6 +34,11 @@ int ScriptedRuntime::messageBox(const QString& text, int style,
         return answer;
     }
     return (style & 0xf) == boxstyle::yesNo ? boxanswer::no : boxanswer::ok;
+}
+
+void ScriptedRuntime::show(QWidget& window) {
+    log << QStringLiteral("show");
+    window.show();
 }
 
 void ScriptedRuntime::yield() {

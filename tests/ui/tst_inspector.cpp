@@ -23,9 +23,16 @@ bool gridShown(Form2& inspector) {
     return true;
 }
 
-void releaseOver(QWidget* target, Qt::MouseButton button = Qt::RightButton,
-                 Qt::KeyboardModifiers keys = Qt::ShiftModifier, QPoint at = QPoint(2, 2)) {
-    QTest::mouseRelease(target, button, keys, at);
+// A press on one element and the release over another (or over the same).
+void gesture(QWidget* pressOn, QWidget* releaseOver, Qt::MouseButton button = Qt::RightButton,
+             Qt::KeyboardModifiers keys = Qt::ShiftModifier) {
+    const QPoint at(2, 2);
+    QTest::mousePress(pressOn, button, keys, at);
+    QTest::mouseRelease(releaseOver, button, keys, at);
+}
+
+void releaseOver(QWidget* target) {
+    gesture(target, target);
 }
 
 } // namespace
@@ -63,8 +70,8 @@ private slots:
         };
         releaseOver(window.form.get());
 
-        QCOMPARE(window.runtime.log, (QStringList{"yield", "sleep 4000", "yield", "sleep 1000",
-                                                  "yield", "sleep 3000"}));
+        QCOMPARE(window.runtime.log, (QStringList{"show", "yield", "sleep 4000", "yield",
+                                                  "sleep 1000", "yield", "sleep 3000"}));
         const QString welcome = " Welcome to AI secret room!!!||Please wait while logging on...";
         QCOMPARE(printedAtYields, (QStringList{welcome, welcome + "|User confirmed.",
                                                welcome + "|User confirmed.|Password confirmed."}));
@@ -75,40 +82,53 @@ private slots:
     }
 
     void gesture_data() {
-        QTest::addColumn<QString>("over");
+        QTest::addColumn<QString>("pressOn");
+        QTest::addColumn<QString>("releaseOver");
         QTest::addColumn<int>("button");
         QTest::addColumn<int>("keys");
         QTest::addColumn<bool>("opens");
         const int right = Qt::RightButton, shift = Qt::ShiftModifier;
-        QTest::newRow("right, Shift alone") << "Form1" << right << shift << true;
-        QTest::newRow("right, Shift and Ctrl")
-            << "Form1" << right << int(shift | Qt::ControlModifier) << false;
-        QTest::newRow("right, Shift and Alt")
-            << "Form1" << right << int(shift | Qt::AltModifier) << false;
-        QTest::newRow("right, no key") << "Form1" << right << 0 << false;
-        QTest::newRow("left, Shift") << "Form1" << int(Qt::LeftButton) << shift << false;
-        QTest::newRow("middle, Shift") << "Form1" << int(Qt::MiddleButton) << shift << false;
-        QTest::newRow("over a cell") << "Image1(5)" << right << shift << false;
-        QTest::newRow("over the board picture") << "Image2" << right << shift << false;
-        QTest::newRow("over a label") << "Label3" << right << shift << false;
-        QTest::newRow("over the frame") << "Frame1" << right << shift << false;
-        QTest::newRow("over the reply box") << "Text1" << right << shift << false;
+        const auto row = [&](const char* name, const char* pressOn, const char* releaseOver,
+                             int button, int keys, bool opens) {
+            QTest::newRow(name) << pressOn << releaseOver << button << keys << opens;
+        };
+        row("right, Shift alone", "Form1", "Form1", right, shift, true);
+        row("right, Shift and Ctrl", "Form1", "Form1", right, shift | Qt::ControlModifier, false);
+        row("right, Shift and Alt", "Form1", "Form1", right, shift | Qt::AltModifier, false);
+        row("right, no key", "Form1", "Form1", right, 0, false);
+        row("left, Shift", "Form1", "Form1", Qt::LeftButton, shift, false);
+        row("middle, Shift", "Form1", "Form1", Qt::MiddleButton, shift, false);
+        row("over a cell", "Image1(5)", "Image1(5)", right, shift, false);
+        row("over the board picture", "Image2", "Image2", right, shift, false);
+        row("over a label", "Label3", "Label3", right, shift, false);
+        row("over the frame", "Frame1", "Frame1", right, shift, false);
+        row("over the reply box", "Text1", "Text1", right, shift, false);
+        row("pressed on a label, released over the background", "Label5", "Form1", right, shift,
+            false);
+        row("pressed on the background, released over a cell", "Form1", "Image1(1)", right, shift,
+            false);
     }
 
     void gesture() {
-        QFETCH(QString, over);
+        QFETCH(QString, pressOn);
+        QFETCH(QString, releaseOver);
         QFETCH(int, button);
         QFETCH(int, keys);
         QFETCH(bool, opens);
         Window window;
         window.form->show();
         window.form->load();
-        QWidget* target =
-            over == "Form1" ? window.form.get() : window.form->findChild<QWidget*>(over);
-        QVERIFY(target);
-        if (over == "Text1")
-            target = static_cast<QAbstractScrollArea*>(target)->viewport();
-        releaseOver(target, Qt::MouseButton(button), Qt::KeyboardModifiers(keys));
+        const auto element = [&](const QString& name) -> QWidget* {
+            if (name == "Form1")
+                return window.form.get();
+            QWidget* found = window.form->findChild<QWidget*>(name);
+            if (name == "Text1")
+                return static_cast<QAbstractScrollArea*>(found)->viewport();
+            return found;
+        };
+        QVERIFY(element(pressOn) && element(releaseOver));
+        ::gesture(element(pressOn), element(releaseOver), Qt::MouseButton(button),
+                  Qt::KeyboardModifiers(keys));
         QCOMPARE(window.form->inspector().isVisible(), opens);
         QCOMPARE(window.runtime.sleeps.size(), opens ? 3u : 0u);
     }

@@ -1,6 +1,7 @@
 #include "ui/elements/imagebox.h"
 
-#include <QMouseEvent>
+#include "ui/elements/clickable.h"
+
 #include <QPainter>
 
 namespace morvel {
@@ -14,7 +15,7 @@ void ImageBox::setPicture(const Picture& picture) {
 }
 
 void ImageBox::press() {
-    if (isEnabled())
+    if (acceptsPress(*this))
         emit clicked();
 }
 
@@ -37,19 +38,11 @@ void ImageBox::paintEvent(QPaintEvent*) {
 }
 
 void ImageBox::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton)
-        event->accept();
-    else
-        QWidget::mousePressEvent(event);
+    takesPress(event);
 }
 
 void ImageBox::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton) {
-        QWidget::mouseReleaseEvent(event);
-        return;
-    }
-    event->accept();
-    if (rect().contains(event->position().toPoint()))
+    if (completesClick(*this, event))
         emit clicked();
 }
 

@@ -1,9 +1,11 @@
 #include "ui/elements/label.h"
 
+#include "ui/elements/clickable.h"
+
 #include "ui/elements/colorvalue.h"
 #include "ui/elements/linebreaks.h"
 
-#include <QMouseEvent>
+#include <QPainter>
 
 namespace morvel {
 
@@ -54,29 +56,32 @@ void Label::setBackColor(int value) {
 }
 
 void Label::setBordered(bool bordered) {
-    setFrameStyle(bordered ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
-    setLineWidth(1);
+    m_bordered = bordered;
+    setContentsMargins(QMargins() + (bordered ? 1 : 0));
+    update();
+}
+
+// The border is drawn in the window-frame colour, whatever colour the text has.
+void Label::paintEvent(QPaintEvent* event) {
+    QLabel::paintEvent(event);
+    if (!m_bordered)
+        return;
+    QPainter painter(this);
+    painter.setPen(colorFromValue(black));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 void Label::press() {
-    if (isEnabled())
+    if (acceptsPress(*this))
         emit clicked();
 }
 
 void Label::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton)
-        event->accept();
-    else
-        QLabel::mousePressEvent(event);
+    takesPress(event);
 }
 
 void Label::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton) {
-        QLabel::mouseReleaseEvent(event);
-        return;
-    }
-    event->accept();
-    if (rect().contains(event->position().toPoint()))
+    if (completesClick(*this, event))
         emit clicked();
 }
 

@@ -21,6 +21,7 @@ public:
     int backColor() const;
     void setBackColor(int value);
 
+    bool bordered() const { return m_bordered; }
     void setBordered(bool bordered);
 
     // What a click does, for the keyboard and for screen readers.
@@ -30,8 +31,12 @@ signals:
     void clicked();
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool m_bordered = false;
 };
 
 } // namespace morvel
