@@ -1,9 +1,11 @@
-// Random numbers, rounding, number texts and the message-box mapping.
+// The real runtime: random numbers, rounding, number texts, the message boxes and their answers,
+// yielding, sleeping and the date.
 
 #include "engine/numbers.h"
 #include "runtime/messagebox.h"
 #include "runtime/qtruntime.h"
 
+#include <QPushButton>
 #include <QtTest>
 
 #include <cmath>
@@ -122,6 +124,65 @@ private slots:
         QMessageBox emptyTitle;
         configureMessageBox(emptyTitle, "text", 0, QString());
         QCOMPARE(emptyTitle.windowTitle(), QString());
+    }
+
+    void yieldRunsPendingEvents() {
+        QtRuntime runtime;
+        bool timerRan = false, postedRan = false;
+        QTimer::singleShot(0, [&] { timerRan = true; });
+        QMetaObject::invokeMethod(
+            qApp, [&] { postedRan = true; }, Qt::QueuedConnection);
+        runtime.yield();
+        QVERIFY(timerRan);
+        QVERIFY(postedRan);
+    }
+
+    // A lower bound only: a loaded machine may sleep longer.
+    void sleepWaits() {
+        QtRuntime runtime;
+        QElapsedTimer clock;
+        clock.start();
+        runtime.sleep(120);
+        QVERIFY(clock.elapsed() >= 120);
+    }
+
+    void todayIsTheLocalMonthAndDay() {
+        const QDate before = QDate::currentDate();
+        const MonthDay today = QtRuntime().today();
+        const QDate after = QDate::currentDate();
+        QVERIFY((today.month == before.month() && today.day == before.day()) ||
+                (today.month == after.month() && today.day == after.day()));
+    }
+
+    // The question's default button is Yes; Escape and the close button answer No.
+    void questionAnswers_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("Return") << "Return" << boxanswer::yes;
+        QTest::newRow("Escape") << "Escape" << boxanswer::no;
+        QTest::newRow("close button") << "close" << boxanswer::no;
+        QTest::newRow("No button") << "No" << boxanswer::no;
+    }
+
+    void questionAnswers() {
+        QFETCH(QString, how);
+        QFETCH(int, answer);
+        QtRuntime runtime;
+        QTimer::singleShot(0, [how] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            if (how == "Return")
+                QTest::keyClick(box, Qt::Key_Return);
+            else if (how == "Escape")
+                QTest::keyClick(box, Qt::Key_Escape);
+            else if (how == "close")
+                box->close();
+            else
+                box->button(QMessageBox::No)->click();
+        });
+        QCOMPARE(runtime.messageBox(QStringLiteral("Shall I start first?"),
+                                    boxstyle::yesNo | boxstyle::question, QStringLiteral("First?")),
+                 answer);
     }
 
     void answers() {

@@ -1,0 +1,139 @@
+// The real runtime on a real X server: what the window manager reads of a box's title, and what
+// reaches the screen of a window just shown, before the program blocks.
+
+#include "inspector/form2.h"
+#include "runtime/qtruntime.h"
+
+#include <QMessageBox>
+#include <QProcess>
+#include <QScreen>
+#include <QWindow>
+#include <QtTest>
+
+using namespace morvel;
+
+namespace {
+
+// A property of a window as the window manager reads it: the text between the quotes.
+QString windowProperty(const QWidget& window, const char* name) {
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"),
+                {QStringLiteral("-id"), QString::number(window.winId()), QLatin1String(name)});
+    if (!xprop.waitForFinished(5000))
+        return QStringLiteral("(xprop did not answer)");
+    const QString line = QString::fromUtf8(xprop.readAllStandardOutput()).trimmed();
+    const qsizetype equals = line.indexOf(QLatin1String(" ="));
+    if (equals < 0)
+        return QStringLiteral("(no value: %1)").arg(line);
+    QString value = line.mid(equals + 2).trimmed();
+    if (value.startsWith('"') && value.endsWith('"'))
+        value = value.mid(1, value.size() - 2);
+    return value;
+}
+
+// Takes what the screen shows of a window instead of sleeping.
+class ScreenWatchingRuntime : public QtRuntime {
+public:
+    QWidget* watched = nullptr;
+    QList<QImage> shownAtSleeps;
+
+    void sleep(int) override {
+        const QRect area(watched->mapToGlobal(QPoint(0, 0)), watched->size());
+        shownAtSleeps << QGuiApplication::primaryScreen()
+                             ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
+                             .toImage();
+    }
+};
+
+// Rows of `image` between `top` and `bottom` that hold dark ink on a light ground.
+bool showsTextBetween(const QImage& image, int top, int bottom) {
+    int light = 0, dark = 0;
+    for (int y = top; y < bottom; ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const int grey = qGray(image.pixel(x, y));
+            light += grey > 160;
+            dark += grey < 96;
+        }
+    }
+    const int all = (bottom - top) * image.width();
+    return light > all / 2 && dark > 10;
+}
+
+} // namespace
+
+class TestX11 : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb")); }
+
+    void boxTitleAsTheWindowManagerReadsIt_data() {
+        QTest::addColumn<std::optional<QString>>("title");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("a title") << std::optional<QString>(QStringLiteral("First?")) << "First?";
+        QTest::newRow("no title") << std::optional<QString>() << "Morvel";
+        QTest::newRow("the empty title") << std::optional<QString>(QString()) << "";
+    }
+
+    void boxTitleAsTheWindowManagerReadsIt() {
+        QFETCH(std::optional<QString>, title);
+        QFETCH(QString, shown);
+        QApplication::setApplicationName(QStringLiteral("Morvel"));
+        QtRuntime runtime;
+        QString netWmName, wmName;
+        QTimer::singleShot(0, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            QVERIFY(box);
+            netWmName = windowProperty(*box, "_NET_WM_NAME");
+            wmName = windowProperty(*box, "WM_NAME");
+            QTest::keyClick(box, Qt::Key_Escape);
+        });
+        runtime.messageBox(QStringLiteral("HAPPY BIRTHDAY"), boxstyle::systemModal, title);
+        QCOMPARE(netWmName, shown);
+        QCOMPARE(wmName, shown);
+    }
+
+    // The window system exposes a new window a little later, and not always as late: each case
+    // runs a few fresh windows.
+    void shownWindowIsExposedAndPainted() {
+        QtRuntime runtime;
+        for (int fresh = 0; fresh < 5; ++fresh) {
+            int paints = 0;
+            struct Counting : QWidget {
+                int* paints;
+                void paintEvent(QPaintEvent*) override { ++*paints; }
+            } window;
+            window.paints = &paints;
+            window.resize(200, 100);
+            runtime.show(window);
+            QVERIFY(window.windowHandle()->isExposed());
+            QVERIFY(paints > 0);
+        }
+    }
+
+    // The three first lines are on the screen during the first wait, each later line during
+    // the wait after it.
+    void stagedDisplayReachesTheScreen_data() {
+        QTest::addColumn<int>("fresh");
+        for (int fresh = 1; fresh <= 3; ++fresh)
+            QTest::addRow("window %d", fresh) << fresh;
+    }
+
+    void stagedDisplayReachesTheScreen() {
+        ScreenWatchingRuntime runtime;
+        auto* inspector = new Form2(runtime);
+        runtime.watched = inspector;
+        inspector->logon();
+        QCOMPARE(runtime.shownAtSleeps.size(), 3);
+        const int line = inspector->fontMetrics().height();
+        QVERIFY2(showsTextBetween(runtime.shownAtSleeps[0], 0, line), "the welcome line");
+        QVERIFY2(showsTextBetween(runtime.shownAtSleeps[0], 2 * line, 3 * line), "please wait");
+        QVERIFY(!showsTextBetween(runtime.shownAtSleeps[0], 3 * line, 4 * line));
+        QVERIFY2(showsTextBetween(runtime.shownAtSleeps[1], 3 * line, 4 * line), "user confirmed");
+        QVERIFY2(showsTextBetween(runtime.shownAtSleeps[2], 4 * line, 5 * line),
+                 "password confirmed");
+        inspector->unload();
+    }
+};
+
+QTEST_MAIN(TestX11)
+#include "tst_x11.moc"
