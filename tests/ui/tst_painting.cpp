@@ -1,0 +1,293 @@
+// What the window actually paints, rendered by the raster engine that the screen uses. Pixels are
+// checked by rule (a plain one-pixel black border, ink where a caption stands, a stroke three
+// pixels across), not against stored screenshots, so a new font version changes nothing.
+
+#include "support/window.h"
+#include "ui/elements/colorvalue.h"
+#include "ui/elements/frame.h"
+#include "ui/resources.h"
+
+#include <QFontInfo>
+#include <QtTest>
+
+using namespace morvel;
+using morvel::test::Window;
+
+namespace {
+
+bool isInk(QRgb pixel) {
+    return qGray(pixel) < 128;
+}
+
+bool isBlack(QRgb pixel) {
+    return (pixel & 0xffffff) == 0;
+}
+
+// The element as the whole window paints it, so that what lies in front of it shows too.
+QImage painted(const Window& window, const QWidget* element) {
+    const QImage whole = window.form->grab().toImage();
+    return whole.copy(QRect(element->mapTo(window.form.get(), QPoint(0, 0)), element->size()));
+}
+
+QList<QRgb> ring(const QImage& image, int inset) {
+    QList<QRgb> pixels;
+    const QRect r = image.rect().adjusted(inset, inset, -inset, -inset);
+    for (int x = r.left(); x <= r.right(); ++x)
+        pixels << image.pixel(x, r.top()) << image.pixel(x, r.bottom());
+    for (int y = r.top() + 1; y < r.bottom(); ++y)
+        pixels << image.pixel(r.left(), y) << image.pixel(r.right(), y);
+    return pixels;
+}
+
+// A plain border: the outermost ring all black, the ring inside it free of black, so it is
+// neither sunken nor raised nor two pixels wide.
+bool plainBorder(const QImage& image) {
+    const QList<QRgb> outer = ring(image, 0), inner = ring(image, 1);
+    return std::all_of(outer.begin(), outer.end(), isBlack) &&
+           std::none_of(inner.begin(), inner.end(), isBlack);
+}
+
+bool noBorder(const QImage& image) {
+    for (int x = 0; x < image.width(); ++x) {
+        if (isInk(image.pixel(x, 0)) || isInk(image.pixel(x, image.height() - 1)))
+            return false;
+    }
+    return true;
+}
+
+// Where the ink lies inside the border.
+QRect inkBounds(const QImage& image) {
+    QRect bounds;
+    for (int y = 2; y < image.height() - 2; ++y) {
+        for (int x = 2; x < image.width() - 2; ++x) {
+            if (isInk(image.pixel(x, y)))
+                bounds |= QRect(x, y, 1, 1);
+        }
+    }
+    return bounds;
+}
+
+bool centred(const QRect& ink, int width) {
+    const int left = ink.left(), right = width - 1 - ink.right();
+    return !ink.isEmpty() && std::abs(left - right) <= 3;
+}
+
+bool leftAligned(const QRect& ink, int width) {
+    const int left = ink.left(), right = width - 1 - ink.right();
+    return !ink.isEmpty() && right > left + 8;
+}
+
+int redPixels(const QImage& image) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            count += c.red() > 200 && c.green() < 90 && c.blue() < 90;
+        }
+    }
+    return count;
+}
+
+// The ink met along a column (or a row), in pixels: a stroke of width w crossed at right
+// angles gives about w.
+double inkAcross(const QImage& image, QPoint from, QPoint step, int count) {
+    double ink = 0;
+    for (int i = 0; i < count; ++i) {
+        const QPoint at = from + step * i;
+        ink += (255 - qGray(image.pixel(at))) / 255.0;
+    }
+    return ink;
+}
+
+// The picture stretched to `size` by another route than the window's own: nearest neighbour,
+// scaled separately in width and height. A few edge pixels may round the other way.
+bool showsStretched(const QImage& shown, int pictureNumber) {
+    const QImage expected = picture(pictureNumber)
+                                .bitmap.toImage()
+                                .scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                                .convertToFormat(QImage::Format_RGB32);
+    int differing = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x)
+            differing += isInk(shown.pixel(x, y)) != isInk(expected.pixel(x, y));
+    }
+    return differing <= shown.width() * shown.height() / 30;
+}
+
+} // namespace
+
+class TestPainting : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { QVERIFY(test::noWindowLeft()); }
+
+    void elements_data() {
+        QTest::addColumn<QString>("element");
+        QTest::addColumn<bool>("bordered");
+        QTest::addColumn<QString>("caption");
+        const auto row = [](const char* element, bool bordered, const char* caption) {
+            QTest::newRow(element) << element << bordered << caption;
+        };
+        row("Label5", true, "centred");
+        row("Label6", true, "centred");
+        row("Label2", true, "left");
+        row("Label4", true, "left");
+        row("Label3", true, "left");
+        row("Label7(1)", true, "centred");
+        row("Label7(8)", true, "centred");
+        row("Label1", false, "left");
+        row("Label8", false, "left");
+        row("Text1", false, "left");
+        row("Shape1", true, "none");
+        row("Shape3", true, "none");
+    }
+
+    void elements() {
+        QFETCH(QString, element);
+        QFETCH(bool, bordered);
+        QFETCH(QString, caption);
+        Window window;
+        window.form->score();
+        window.form->process(1);
+        QWidget* widget = window.form->findChild<QWidget*>(element);
+        QVERIFY(widget);
+        // On its own: the outlines that lie in front of some elements would hide their edges.
+        const QImage image = widget->grab().toImage();
+        QVERIFY(bordered ? plainBorder(image) : noBorder(image));
+        const QRect ink = inkBounds(image);
+        if (caption == "centred")
+            QVERIFY2(centred(ink, image.width()), qPrintable(QString("ink at %1 to %2 of %3")
+                                                                 .arg(ink.left())
+                                                                 .arg(ink.right())
+                                                                 .arg(image.width())));
+        else if (caption == "left")
+            QVERIFY(leftAligned(ink, image.width()));
+    }
+
+    // Only the text of the chosen side is red; its border stays black.
+    void chosenSideIsRedText() {
+        Window window;
+        const QImage x = painted(window, window.label("Label2"));
+        const QImage o = painted(window, window.label("Label4"));
+        QVERIFY(redPixels(x) > 10);
+        QCOMPARE(redPixels(o), 0);
+        QVERIFY(plainBorder(x));
+        window.click(window.label("Label4"));
+        QCOMPARE(redPixels(painted(window, window.label("Label2"))), 0);
+        QVERIFY(redPixels(painted(window, window.label("Label4"))) > 10);
+    }
+
+    // The frame's plain outline runs through the middle of its caption's line; the caption
+    // breaks it at the left and holds ink.
+    void frame() {
+        Window window;
+        auto* frame = window.form->findChild<Frame*>("Frame1");
+        const QImage image = frame->grab().toImage();
+        const int middle = image.height() / 2;
+        QVERIFY(isBlack(image.pixel(0, middle)) && !isBlack(image.pixel(1, middle)));
+        QVERIFY(isBlack(image.pixel(image.width() - 1, middle)));
+        QVERIFY(isBlack(image.pixel(image.width() / 2, image.height() - 1)));
+        const int captionHeight = QFontMetrics(frame->font()).height();
+        const int edge = captionHeight / 2;
+        QVERIFY(isBlack(image.pixel(image.width() / 2, edge)));
+        QVERIFY(!isBlack(image.pixel(image.width() / 2, edge + 1)));
+        const QImage caption = image.copy(0, 0, captionHeight * 2, captionHeight);
+        int inkOffTheOutline = 0, brokenOutline = 0;
+        for (int x = 1; x < caption.width(); ++x) {
+            brokenOutline += !isBlack(caption.pixel(x, edge));
+            for (int y = 0; y < caption.height(); ++y)
+                inkOffTheOutline += y != edge && isInk(caption.pixel(x, y));
+        }
+        QVERIFY(inkOffTheOutline > 10);
+        QVERIFY(brokenOutline > captionHeight / 2);
+    }
+
+    void backgrounds() {
+        Window window;
+        const QImage image = window.form->grab().toImage();
+        QCOMPARE(image.pixel(2, 2) & 0xffffff, 0xffffffu);
+        window.label("Label5")->setBackColor(pureRed);
+        const QImage newGame = painted(window, window.label("Label5"));
+        QCOMPARE(QColor(newGame.pixel(4, 4)), QColor(Qt::red));
+    }
+
+    // Strike lines are black strokes three pixels across, across the whole board.
+    void strikeLine_data() {
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QPoint>("from");
+        QTest::addColumn<QPoint>("step");
+        QTest::newRow("top row, crossed downwards") << 1 << QPoint(100, 20) << QPoint(0, 1);
+        QTest::newRow("left column, crossed rightwards") << 4 << QPoint(20, 100) << QPoint(1, 0);
+    }
+
+    void strikeLine() {
+        QFETCH(int, line);
+        QFETCH(QPoint, from);
+        QFETCH(QPoint, step);
+        Window window;
+        window.strike(line)->show();
+        const QImage image = window.form->grab().toImage();
+        QVERIFY(qAbs(inkAcross(image, from, step, 25) - 3) < 0.5);
+        QVERIFY(inkAcross(image, from + step.transposed() * 70, step, 25) > 2.5);
+        bool black = false;
+        for (int i = 0; i < 25; ++i) {
+            const QColor c = image.pixelColor(from + step * i);
+            QVERIFY(c.red() == c.green() && c.green() == c.blue());
+            black = black || isBlack(c.rgb());
+        }
+        QVERIFY(black);
+    }
+
+    void picturesAreStretchedOverTheirBoxes_data() {
+        QTest::addColumn<QString>("element");
+        QTest::addColumn<int>("picture");
+        QTest::newRow("a tall cell with an X") << "Image1(1)" << 4;
+        QTest::newRow("a wide cell with an O") << "Image1(6)" << 12;
+        QTest::newRow("the short bottom-right cell") << "Image1(9)" << 15;
+        QTest::newRow("the board") << "Image2" << 22;
+    }
+
+    void picturesAreStretchedOverTheirBoxes() {
+        QFETCH(QString, element);
+        QFETCH(int, picture);
+        Window window;
+        auto* box = window.form->findChild<ImageBox*>(element);
+        box->setPicture(morvel::picture(picture));
+        QVERIFY(showsStretched(painted(window, box), picture));
+    }
+
+    // The blank picture turns a cell white over the grid.
+    void blankCell() {
+        Window window;
+        window.board()->setPicture(picture(21));
+        window.cell(5)->setPicture(picture(100));
+        const QImage image = painted(window, window.cell(5));
+        QVERIFY(inkBounds(image).isEmpty());
+    }
+
+    // The design's faces resolve to the installed look-alikes, never to another family.
+    void fonts_data() {
+        QTest::addColumn<QString>("element");
+        QTest::addColumn<QString>("family");
+        const auto row = [](const char* element, const QString& family) {
+            QTest::newRow(element) << element << family;
+        };
+        for (const char* element :
+             {"Label5", "Label6", "Label2", "Label4", "Label1", "Label7(3)", "Text1", "Frame1"})
+            row(element, "Comic Neue");
+        row("Label8", "DejaVu Sans Condensed");
+        for (const char* element : {"Option1", "Option2", "Label3"})
+            row(element, QFontInfo(QApplication::font()).family());
+    }
+
+    void fonts() {
+        QFETCH(QString, element);
+        QFETCH(QString, family);
+        Window window;
+        const QWidget* widget = window.form->findChild<QWidget*>(element);
+        QCOMPARE(QFontInfo(widget->font()).family(), family);
+    }
+};
+
+QTEST_MAIN(TestPainting)
+#include "tst_painting.moc"
