@@ -1,7 +1,7 @@
-// Builds the real runtime and the main window, runs start-up and the event loop.
+// Opens the windowing system and runs the program on the real runtime.
 
 #include "runtime/qtruntime.h"
-#include "ui/form1.h"
+#include "ui/program.h"
 
 #include <QApplication>
 
@@ -27,12 +27,7 @@ int main(int argc, char** argv) {
     qInstallMessageHandler(startupMessages);
     QApplication application(argc, argv);
     qInstallMessageHandler(nullptr);
-    QApplication::setApplicationName(QStringLiteral("Morvel"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Morvel"));
 
     morvel::QtRuntime runtime;
-    morvel::Form1 form(runtime);
-    form.load();
-    form.show();
-    return application.exec();
+    return morvel::runProgram(runtime);
 }

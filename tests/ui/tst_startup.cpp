@@ -1,16 +1,39 @@
 // Start-up with its calendar events, and the three "About" boxes.
 
 #include "support/window.h"
+#include "ui/program.h"
 
 #include <QtTest>
 
 using namespace morvel;
+using morvel::test::ScriptedRuntime;
 using morvel::test::ShownBox;
 using morvel::test::Window;
 
 Q_DECLARE_METATYPE(std::optional<QString>)
 
 namespace {
+
+bool anyFormShown() {
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.begin(), windows.end(), [](const QWidget* window) {
+        return qobject_cast<const Form1*>(window) && window->isVisible();
+    });
+}
+
+// Notes the name of every window that is shown while it lives.
+class ShowWatcher : public QObject {
+public:
+    ShowWatcher() { qApp->installEventFilter(this); }
+    QStringList shown;
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() == QEvent::Show)
+            shown << object->objectName();
+        return false;
+    }
+};
 
 // Runs start-up; true when it ended the program.
 bool load(Window& window) {
@@ -104,6 +127,36 @@ private slots:
         QCOMPARE(window.runtime.reseedCount, 0);
         QCOMPARE(int(window.form->maxdepth()), 5);
         QCOMPARE(window.label("Label1")->caption(), QStringLiteral("Thinking Depth: 5 (OK)"));
+    }
+
+    // The program as main runs it: start-up, then the first show, then the event loop.
+    void programShowsTheWindowAfterStartUp() {
+        ScriptedRuntime runtime;
+        runtime.date = {7, 28};
+        bool shownDuringTheGreeting = true;
+        runtime.onBox = [&](const ShownBox&) { shownDuringTheGreeting = anyFormShown(); };
+        bool shownInTheEventLoop = false;
+        QTimer::singleShot(0, [&] {
+            shownInTheEventLoop = anyFormShown();
+            QApplication::quit();
+        });
+        QCOMPARE(runProgram(runtime), 0);
+        QCOMPARE(runtime.boxes.size(), 1u);
+        QVERIFY(!shownDuringTheGreeting);
+        QVERIFY(shownInTheEventLoop);
+        QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("org.example.Morvel"));
+        QCOMPARE(QApplication::applicationName(), QStringLiteral("Morvel"));
+    }
+
+    void programOnItsDayOffNeverShowsTheWindow() {
+        ScriptedRuntime runtime;
+        runtime.date = {10, 18};
+        ShowWatcher watcher;
+        QTimer::singleShot(0, [] { QApplication::quit(); }); // should the program not end
+        QVERIFY_THROWS_EXCEPTION(test::ProgramEnded, runProgram(runtime));
+        QVERIFY(runtime.ended);
+        QCOMPARE(runtime.boxes.size(), 1u);
+        QVERIFY(!watcher.shown.contains(QStringLiteral("Form1")));
     }
 
     void about() {

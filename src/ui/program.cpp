@@ -1,0 +1,19 @@
+#include "ui/program.h"
+
+#include "ui/form1.h"
+
+#include <QApplication>
+
+namespace morvel {
+
+int runProgram(Runtime& runtime) {
+    QApplication::setApplicationName(QStringLiteral("Morvel"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Morvel"));
+
+    Form1 form(runtime);
+    form.load();
+    form.show();
+    return QApplication::exec();
+}
+
+} // namespace morvel
