@@ -131,6 +131,9 @@ private slots:
         QTest::newRow("three: 0.25 is still the first") << "OXXXOO..." << 0.25f << 7;
         QTest::newRow("three: just above 0.25, the middle") << "OXXXOO..." << 0.2501f << 8;
         QTest::newRow("three: 0.75 rounds to the last") << "OXXXOO..." << 0.75f << 9;
+        // r x 3 is 2.5 in single precision but a little more in double: the last of four.
+        QTest::newRow("four: the index is taken in double precision")
+            << "XO..OX..O" << 13981014 / 16777216.0f << 8;
     }
 
     void pick() {
@@ -201,9 +204,17 @@ private slots:
         QTest::newRow("taunt, lowest draw") << "XX.OO.O.." << 0.0f << 1;
         QTest::newRow("taunt, 0.5 gives 5.5, rounded to 6") << "XX.OO.O.." << 0.5f << 6;
         QTest::newRow("taunt, highest draw") << "XX.OO.O.." << 0.9999f << 10;
+        // 9r + 1 is exactly 4.5 in single precision, a little more in double.
+        QTest::newRow("taunt, single precision 4.5 rounds to 4")
+            << "XX.OO.O.." << 6524473 / 16777216.0f << 4;
+        // 9r + 1 is exactly 7.5 in single precision, a little less in double.
+        QTest::newRow("taunt, single precision 7.5 rounds to 8")
+            << "XX.OO.O.." << 12116878 / 16777216.0f << 8;
         // The player has two open lines; the computer can block only one.
         QTest::newRow("lament, lowest draw") << "OO.OXX..." << 0.0f << 21;
         QTest::newRow("lament, highest draw") << "OO.OXX..." << 0.9999f << 30;
+        QTest::newRow("lament, single precision 21.5 rounds to 22")
+            << "OO.OXX..." << 932067 / 16777216.0f << 22;
     }
 
     void commentNumber() {

@@ -2,6 +2,7 @@
 // action of the elements that act as buttons.
 
 #include "support/window.h"
+#include "ui/resources.h"
 
 #include <QAccessible>
 #include <QtTest>
@@ -79,6 +80,25 @@ private slots:
         window.clickCell(1);
         QCOMPARE(accessible(window, "Image1(1)")->text(QAccessible::Name),
                  QStringLiteral("Cell 1, X"));
+    }
+
+    void everyPictureIsNamed_data() {
+        QTest::addColumn<int>("picture");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("no picture") << 0 << "Cell 2, empty";
+        for (int n = 1; n <= 5; ++n)
+            QTest::addRow("X picture %d", n) << n << "Cell 2, X";
+        for (int n = 11; n <= 15; ++n)
+            QTest::addRow("O picture %d", n) << n << "Cell 2, O";
+        QTest::newRow("the blank") << 100 << "Cell 2, empty";
+    }
+
+    void everyPictureIsNamed() {
+        QFETCH(int, picture);
+        QFETCH(QString, name);
+        Window window;
+        window.cell(2)->setPicture(morvel::picture(picture));
+        QCOMPARE(accessible(window, "Image1(2)")->text(QAccessible::Name), name);
     }
 
     void disabledElementsAreReportedDisabled() {

@@ -45,15 +45,16 @@ private slots:
         window.runtime.onYield = [&] {
             stateWhileThinking = window.state();
         };
+        window.runtime.draws = {0.375f}; // 4r = 1.5, rounded to 2: the third X
         window.clickCell(5);
+        QCOMPARE(window.runtime.log.mid(0, 2), (QStringList{"draw", "reseed"}));
+        QCOMPARE(window.pictureOf(5), 3);
 
         QCOMPARE(stateWhileThinking, QStringLiteral("thinking"));
         QCOMPARE(window.state(), QStringLiteral("player's turn"));
         QCOMPARE(window.tags().count('O'), 1);
         QCOMPARE(window.tags().count('X'), 1);
         QCOMPARE(window.cell(5)->tag(), QStringLiteral("-1"));
-        const int playerPicture = window.pictureOf(5);
-        QVERIFY(playerPicture >= 1 && playerPicture <= 5);
         const int computerCell = window.tags().indexOf('X') + 1;
         QVERIFY(window.pictureOf(computerCell) >= 11 && window.pictureOf(computerCell) <= 15);
         QCOMPARE(window.label("Label8")->caption(), QStringLiteral("/////////"));
@@ -144,6 +145,11 @@ private slots:
         QTest::newRow("Yes, lowest draw opens cell 1") << boxanswer::yes << 0.0f << 1;
         QTest::newRow("Yes, middle draw opens cell 5") << boxanswer::yes << 0.5f << 5;
         QTest::newRow("Yes, highest draw opens cell 9") << boxanswer::yes << 0.9999f << 9;
+        QTest::newRow("Yes, 1/16 gives 0.5, rounded to cell 1") << boxanswer::yes << 0.0625f << 1;
+        QTest::newRow("Yes, just above 1/16 opens cell 2")
+            << boxanswer::yes << 0.0625f + 1 / 16777216.0f << 2;
+        QTest::newRow("Yes, 13/16 gives 6.5, rounded to cell 7") << boxanswer::yes << 0.8125f << 7;
+        QTest::newRow("Yes, 15/16 gives 7.5, rounded to cell 9") << boxanswer::yes << 0.9375f << 9;
     }
 
     void newGame() {
@@ -157,7 +163,12 @@ private slots:
         window.runtime.log.clear();
         window.runtime.answers = {answer};
         window.runtime.draws = {0.0f, r, 0.0f};
+        int colourAtTheQuestion = -1;
+        window.runtime.onBox = [&](const test::ShownBox&) {
+            colourAtTheQuestion = window.label("Label5")->backColor();
+        };
         window.click(window.label("Label5"));
+        QCOMPARE(colourAtTheQuestion, white);
 
         const test::ShownBox& box = window.runtime.boxes.back();
         QCOMPARE(box.text, QStringLiteral("Shall I start first?"));
@@ -181,6 +192,27 @@ private slots:
         }
         QCOMPARE(window.label("Label3")->caption(),
                  QStringLiteral("  Score:\r\n\r\n   Me: 0\r\n   You: 1"));
+    }
+
+    // A press that is dragged off the element before the release is no click.
+    void pressDraggedOff_data() {
+        QTest::addColumn<QString>("element");
+        QTest::newRow("a cell") << "Image1(5)";
+        QTest::newRow("New Game") << "Label5";
+    }
+
+    void pressDraggedOff() {
+        QFETCH(QString, element);
+        Window window;
+        auto* widget = window.form->findChild<QWidget*>(element);
+        QTest::mousePress(widget, Qt::LeftButton);
+        QTest::mouseRelease(widget, Qt::LeftButton, {}, QPoint(widget->width() + 3, -3));
+        QCOMPARE(window.tags(), QStringLiteral("........."));
+        QVERIFY(window.runtime.boxes.empty());
+        QTest::mousePress(widget, Qt::LeftButton);
+        QTest::mouseRelease(widget, Qt::LeftButton, {}, QPoint(1, 1));
+        const bool clicked = window.tags() != "........." || !window.runtime.boxes.empty();
+        QVERIFY(clicked);
     }
 
     void abandonedGameCountsForNobody() {

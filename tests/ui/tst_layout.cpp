@@ -145,10 +145,14 @@ private slots:
         }
         QVERIFY(window.board()->picture().isNull());
 
-        QVERIFY(window.option(1)->toolTip().startsWith("The AI will preffer to make a double hit"));
-        QVERIFY(window.option(1)->toolTip().endsWith("rather than a double hit."));
-        QVERIFY(window.option(2)->toolTip().startsWith("The AI will preffer a fast win"));
-        QVERIFY(window.option(2)->toolTip().endsWith("avoid losing in the next round."));
+        QCOMPARE(window.option(1)->toolTip(),
+                 QStringLiteral("The AI will preffer to make a double hit in the future rather "
+                                "than a fast winning. It will also prefer to lose by a single hit "
+                                "rather than a double hit."));
+        QCOMPARE(window.option(2)->toolTip(),
+                 QStringLiteral("The AI will preffer a fast win rather than a double hit in the "
+                                "future. It will also prefer to lose from a double hit in the "
+                                "future in order to avoid losing in the next round."));
     }
 
     void fonts() {

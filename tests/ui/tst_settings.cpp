@@ -100,18 +100,29 @@ private slots:
     }
 
     void aprilFools_data() {
+        QTest::addColumn<int>("month");
+        QTest::addColumn<int>("day");
         QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("caption");
         for (int button : {1, 3, 5, 8})
-            QTest::addRow("button %d", button) << button;
+            QTest::addRow("1 April, button %d", button)
+                << 4 << 1 << button << "Thinking Depth: 1 (Fool!)";
+        QTest::newRow("2 April") << 4 << 2 << 5 << "Thinking Depth: 5 (Normal)";
+        QTest::newRow("31 March") << 3 << 31 << 5 << "Thinking Depth: 5 (Normal)";
+        QTest::newRow("1 May") << 5 << 1 << 5 << "Thinking Depth: 5 (Normal)";
+        QTest::newRow("4 January") << 1 << 4 << 3 << "Thinking Depth: 3 (Very Easy)";
     }
 
     void aprilFools() {
+        QFETCH(int, month);
+        QFETCH(int, day);
         QFETCH(int, button);
+        QFETCH(QString, caption);
         Window window;
-        window.runtime.date = {4, 1};
+        window.runtime.date = {month, day};
         window.click(window.depthButton(button));
-        QCOMPARE(window.label("Label1")->caption(), QStringLiteral("Thinking Depth: 1 (Fool!)"));
-        QCOMPARE(int(window.form->maxdepth()), 1);
+        QCOMPARE(window.label("Label1")->caption(), caption);
+        QCOMPARE(int(window.form->maxdepth()), caption.mid(16, 1).toInt());
     }
 
     // Computer on 5 and 6, player on 7; depth 1 chosen in the player's turn rates only what

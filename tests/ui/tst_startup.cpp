@@ -67,8 +67,18 @@ private slots:
             << "Oh it's Oct 18!!!" << true;
         QTest::newRow("28 July") << 7 << 28 << "HAPPY BIRTHDAY PELLARY!!!" << 4096 << "" << false;
         QTest::newRow("24 June") << 6 << 24 << "HAPPY BIRTHDAY GORVANE!!!" << 4096 << "" << false;
-        QTest::newRow("the day after 18 October")
-            << 10 << 19 << QString() << 0 << QString() << false;
+        for (const auto& [month, day] : {std::pair{10, 17},
+                                         {10, 19},
+                                         {9, 18},
+                                         {11, 18},
+                                         {7, 27},
+                                         {7, 29},
+                                         {6, 23},
+                                         {6, 25},
+                                         {8, 28},
+                                         {5, 24}})
+            QTest::addRow("%d/%d, a day near one of them", day, month)
+                << month << day << QString() << 0 << QString() << false;
     }
 
     void calendar() {
@@ -134,7 +144,9 @@ private slots:
         ScriptedRuntime runtime;
         runtime.date = {7, 28};
         bool shownDuringTheGreeting = true;
-        runtime.onBox = [&](const ShownBox&) { shownDuringTheGreeting = anyFormShown(); };
+        runtime.onBox = [&](const ShownBox&) {
+            shownDuringTheGreeting = anyFormShown();
+        };
         bool shownInTheEventLoop = false;
         QTimer::singleShot(0, [&] {
             shownInTheEventLoop = anyFormShown();
