@@ -265,6 +265,56 @@ private slots:
         QVERIFY(inkBounds(image).isEmpty());
     }
 
+    // Stretched over the board, no grid puts ink where a cell lies: a stone or the blank would
+    // cut the stroke.
+    void gridStrokesLieInTheGaps_data() {
+        QTest::addColumn<int>("picture");
+        for (int n = 21; n <= 24; ++n)
+            QTest::addRow("grid %d", n) << n;
+    }
+
+    void gridStrokesLieInTheGaps() {
+        QFETCH(int, picture);
+        Window window;
+        window.board()->setPicture(morvel::picture(picture));
+        const QImage board = window.board()->grab().toImage();
+        QVERIFY(!inkBounds(board).isEmpty());
+        for (int cell = 1; cell <= 9; ++cell) {
+            const QRect place = window.cell(cell)->geometry().translated(-window.board()->pos());
+            QVERIFY2(inkBounds(board.copy(place.adjusted(-2, -2, 2, 2))).isEmpty(),
+                     qPrintable(QString("ink under cell %1").arg(cell)));
+        }
+    }
+
+    // Each glyph spans about half to four fifths of its square and keeps clear of the edges,
+    // so no stroke is cut flat.
+    void glyphsFitTheirSquares_data() {
+        QTest::addColumn<int>("picture");
+        QTest::addColumn<bool>("fine");
+        for (int n : {1, 2, 3, 4, 5, 11, 12, 13, 14, 15}) {
+            QTest::addRow("%d", n) << n << false;
+            QTest::addRow("%d, fine", n) << n << true;
+        }
+    }
+
+    void glyphsFitTheirSquares() {
+        QFETCH(int, picture);
+        QFETCH(bool, fine);
+        const Picture glyph = morvel::picture(picture);
+        const QImage image = (fine ? glyph.fine : glyph.bitmap).toImage();
+        const int scale = image.width() / 51;
+        QRect ink;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (isInk(image.pixel(x, y)))
+                    ink |= QRect(x, y, 1, 1);
+            }
+        }
+        QVERIFY(image.rect().adjusted(2 * scale, 2 * scale, -2 * scale, -2 * scale).contains(ink));
+        for (int span : {ink.width(), ink.height()})
+            QVERIFY2(span >= 25 * scale && span <= 41 * scale, qPrintable(QString::number(span)));
+    }
+
     // The design's faces resolve to the installed look-alikes, never to another family.
     void fonts_data() {
         QTest::addColumn<QString>("element");
