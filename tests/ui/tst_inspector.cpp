@@ -2,6 +2,7 @@
 // when it is closed or the main window is asked to close in the middle of things.
 
 #include "support/window.h"
+#include "ui/elements/twips.h"
 
 #include <QLineEdit>
 #include <QtTest>
@@ -48,14 +49,80 @@ private slots:
         QCOMPARE(inspector.windowTitle(), QStringLiteral("Secret"));
         QVERIFY(inspector.windowFlags() & Qt::Tool);
         QVERIFY(!(inspector.windowFlags() & Qt::WindowMinimizeButtonHint));
+        QVERIFY(!(inspector.windowFlags() & Qt::WindowMaximizeButtonHint));
         QCOMPARE(inspector.size(), QSize(231, 213));
         QCOMPARE(inspector.minimumSize(), inspector.maximumSize());
         QVERIFY(!inspector.isVisible());
         QVERIFY(!gridShown(inspector));
-        auto* box = inspector.findChild<QLineEdit*>(QStringLiteral("Text1(4)"));
-        QCOMPARE(box->geometry(), QRect(88, 80, 57, 57));
-        QVERIFY(box->isReadOnly());
-        QCOMPARE(box->palette().color(QPalette::Base), QColor(192, 192, 192));
+    }
+
+    void boxes_data() {
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QRect>("twips");
+        const QList<QRect> places{{240, 240, 855, 735},   {1320, 240, 855, 735},
+                                  {2400, 240, 855, 735},  {240, 1200, 855, 855},
+                                  {1320, 1200, 855, 855}, {2400, 1200, 855, 855},
+                                  {240, 2280, 855, 735},  {1320, 2280, 855, 735},
+                                  {2400, 2280, 855, 735}};
+        for (int box = 0; box < 9; ++box)
+            QTest::addRow("Text1(%d)", box) << box << places[box];
+    }
+
+    void boxes() {
+        QFETCH(int, box);
+        QFETCH(QRect, twips);
+        Window window;
+        auto* text = window.form->inspector().findChild<QLineEdit*>(
+            QStringLiteral("Text1(%1)").arg(box));
+        QVERIFY(text);
+        QCOMPARE(text->geometry(),
+                 morvel::twipsRect(twips.left(), twips.top(), twips.width(), twips.height()));
+        QVERIFY(text->isReadOnly());
+        QVERIFY(!text->hasFrame());
+        QVERIFY(text->isHidden());
+        QCOMPARE(text->text(), QString());
+        QCOMPARE(text->palette().color(QPalette::Base), QColor(192, 192, 192));
+        QCOMPARE(text->font(), window.form->inspector().font());
+    }
+
+    void gridLines_data() {
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QList<float>>("ends");
+        QTest::newRow("Line1") << 1 << QList<float>{1200, 120, 1200, 3000};
+        QTest::newRow("Line2") << 2 << QList<float>{3360, 2160, 120, 2160};
+        QTest::newRow("Line3") << 3 << QList<float>{3360, 1080, 120, 1080};
+        QTest::newRow("Line4") << 4 << QList<float>{2280, 120, 2280, 3000};
+    }
+
+    void gridLines() {
+        QFETCH(int, line);
+        QFETCH(QList<float>, ends);
+        Window window;
+        auto* stroke = window.form->inspector().findChild<morvel::LineShape*>(
+            QStringLiteral("Line%1").arg(line));
+        QVERIFY(stroke);
+        QCOMPARE((QList<float>{stroke->x1(), stroke->y1(), stroke->x2(), stroke->y2()}), ends);
+        QCOMPARE(stroke->lineWidth(), 8);
+        QVERIFY(stroke->isHidden());
+    }
+
+    // Once open, the four lines are painted 8 pixels across, in the gaps between the boxes.
+    void openGridIsPainted() {
+        Window window;
+        window.form->show();
+        releaseOver(window.form.get());
+        const QImage image = window.form->inspector().grab().toImage();
+        const auto inkAlong = [&](QPoint from, QPoint step) {
+            int ink = 0;
+            for (QPoint at = from; image.rect().contains(at); at += step)
+                ink += qGray(image.pixel(at)) < 128;
+            return ink;
+        };
+        const int middle = 60; // a row and a column through the first boxes
+        QCOMPARE(inkAlong({0, middle}, {1, 0}), 16); // the two vertical lines
+        QCOMPARE(inkAlong({middle, 0}, {0, 1}), 16); // the two horizontal lines
+        QVERIFY(qGray(image.pixel(80, middle)) < 128);  // Line1 at x 1200 twips
+        QVERIFY(qGray(image.pixel(middle, 144)) < 128); // Line2 at y 2160 twips
     }
 
     void stagedDisplay() {
