@@ -5,6 +5,7 @@
 #include "ui/resources.h"
 
 #include <QAccessible>
+#include <QMessageBox>
 #include <QtTest>
 
 using namespace morvel;
@@ -80,6 +81,28 @@ private slots:
         window.clickCell(1);
         QCOMPARE(accessible(window, "Image1(1)")->text(QAccessible::Name),
                  QStringLiteral("Cell 1, X"));
+    }
+
+    // While the question box blocks the window, a press through the screen reader does nothing,
+    // as a click does nothing then; the opening stone lands on an empty board.
+    void pressesDoNothingWhileAModalBoxBlocks() {
+        Window window;
+        window.runtime.answers = {boxanswer::yes};
+        window.runtime.draws = {0.0f, 0.5f, 0.0f}; // the board picture; the computer opens on 5
+        window.runtime.onBox = [&](const test::ShownBox&) {
+            QMessageBox modal;
+            modal.setWindowModality(Qt::ApplicationModal);
+            modal.show();
+            for (const char* element : {"Image1(5)", "Image1(1)", "Label5", "Label7(3)"})
+                accessible(window, element)->actionInterface()->doAction(
+                    QAccessibleActionInterface::pressAction());
+            QCoreApplication::processEvents();
+        };
+        window.click(window.label("Label5"));
+        QCoreApplication::processEvents();
+        QCOMPARE(window.tags(), QStringLiteral("....X...."));
+        QCOMPARE(window.runtime.boxes.size(), 1u);
+        QCOMPARE(window.label("Label1")->caption(), QStringLiteral("Thinking Depth: 5 (OK)"));
     }
 
     void everyPictureIsNamed_data() {
