@@ -8,6 +8,10 @@ namespace morvel {
 
 namespace {
 
+int firstStonePicture(bool x) {
+    return x ? 1 : 11;
+}
+
 std::string inspectorText(const Table& table, int cell, double rating) {
     if (rating == occupiedRating)
         return table[cell] == -1 ? ">O<" : ">X<";
@@ -30,7 +34,11 @@ std::string commentOn(double rating, MoveHost& host) {
 } // namespace
 
 int stonePicture(bool x, float r) {
-    return (x ? 1 : 11) + wholeRandom(r, 4);
+    return firstStonePicture(x) + wholeRandom(r, 4);
+}
+
+bool isStonePicture(bool x, int number) {
+    return number >= firstStonePicture(x) && number <= firstStonePicture(x) + 4;
 }
 
 std::int16_t majormove(const Table& table, MoveHost& host) {

@@ -30,6 +30,9 @@ public:
 // the last of each five half as likely as the three between.
 int stonePicture(bool x, float r);
 
+// Whether a picture number is one of the X stones (or of the O stones).
+bool isStonePicture(bool x, int number);
+
 // Rating given to an occupied cell: below every rating a search can produce.
 inline constexpr double occupiedRating = -1E+24;
 

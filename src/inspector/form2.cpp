@@ -1,11 +1,12 @@
 #include "inspector/form2.h"
 
 #include "runtime/runtime.h"
+#include "ui/elements/colorvalue.h"
+#include "ui/elements/label.h"
 #include "ui/elements/lineshape.h"
 #include "ui/elements/twips.h"
 
 #include <QCloseEvent>
-#include <QLineEdit>
 #include <QPainter>
 #include <QPointer>
 
@@ -53,27 +54,25 @@ Form2::Form2(Runtime& runtime)
     }
     for (int box = 0; box < 9; ++box) {
         const auto& place = boxPlaces[box];
-        auto* text = new QLineEdit(this);
+        // Read-only one-line boxes; a screen reader hears of their texts only once they show.
+        auto* text = new Label(QString(), this);
         text->setObjectName(QStringLiteral("Text1(%1)").arg(box));
         text->setGeometry(twipsRect(place[0], place[1], place[2], place[3]));
-        text->setReadOnly(true);
+        text->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        text->setContentsMargins(2, 0, 2, 0);
         text->setAccessibleName(QStringLiteral("Rating of cell %1").arg(box + 1));
-        text->setFrame(false);
-        QPalette grey = text->palette();
-        grey.setColor(QPalette::Base, QColor(192, 192, 192));
-        text->setPalette(grey);
+        text->setBackColor(lightGrey);
         text->hide();
         m_text1[box] = text;
     }
 }
 
 QString Form2::boxText(int box) const {
-    return m_text1[box]->text();
+    return m_text1[box]->caption();
 }
 
 void Form2::setBoxText(int box, const QString& text) {
-    m_text1[box]->setText(text);
-    m_text1[box]->setCursorPosition(0);
+    m_text1[box]->setCaption(text);
 }
 
 void Form2::logon() {
@@ -107,7 +106,7 @@ void Form2::logon() {
     clearPrinted();
     for (int line = 1; line <= 4; ++line)
         m_line[line]->show();
-    for (QLineEdit* box : m_text1)
+    for (Label* box : m_text1)
         box->show();
 }
 

@@ -8,10 +8,9 @@
 
 #include <array>
 
-class QLineEdit;
-
 namespace morvel {
 
+class Label;
 class LineShape;
 class Runtime;
 
@@ -46,7 +45,7 @@ private:
     void clearPrinted();
 
     Runtime& m_runtime;
-    std::array<QLineEdit*, 9> m_text1;  // the rating boxes, one per cell
+    std::array<Label*, 9> m_text1;      // the rating boxes, one per cell
     std::array<LineShape*, 5> m_line{}; // the grid lines 1 to 4 (index 0 unused)
     QStringList m_printed;
     bool m_unloaded = false;

@@ -1,5 +1,8 @@
 #include "ui/accessibility.h"
 
+#include "engine/movechoice.h"
+#include "inspector/form2.h"
+#include "ui/elements/colorvalue.h"
 #include "ui/elements/frame.h"
 #include "ui/elements/imagebox.h"
 #include "ui/elements/label.h"
@@ -10,32 +13,47 @@
 #include <QAccessibleWidget>
 
 #include <functional>
+#include <optional>
 
 namespace morvel {
 
 namespace {
 
-// Qt makes an element's interface as soon as the element first changes, before the window has
-// named it; so the role, the name and the press action are looked up at every question.
+// What a screen reader is told of one element. Qt makes an element's interface as soon as the
+// element first changes, before the window has named it; so everything is looked up at every
+// question.
+struct Description {
+    std::function<QAccessible::Role()> role;
+    std::function<QString()> name;
+    std::function<void()> press = {};
+    // For the side labels, a pair of which one is chosen: whether the element is checked, or
+    // nothing where it cannot be.
+    std::function<std::optional<bool>()> checked = [] {
+        return std::optional<bool>();
+    };
+};
+
 class ElementAccessible : public QAccessibleWidget {
 public:
-    ElementAccessible(QWidget* widget, std::function<QAccessible::Role()> role,
-                      std::function<QString()> name, std::function<QString()> value = {},
-                      std::function<void()> press = {})
+    ElementAccessible(QWidget* widget, Description description)
         : QAccessibleWidget(widget)
-        , m_role(std::move(role))
-        , m_name(std::move(name))
-        , m_value(std::move(value))
-        , m_press(std::move(press)) {}
+        , m_description(std::move(description)) {}
 
-    QAccessible::Role role() const override { return m_role(); }
+    QAccessible::Role role() const override { return m_description.role(); }
 
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name)
-            return m_name();
-        if (t == QAccessible::Value && m_value)
-            return m_value();
+            return m_description.name();
         return QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        if (const std::optional<bool> checked = m_description.checked()) {
+            state.checkable = true;
+            state.checked = *checked;
+        }
+        return state;
     }
 
     QStringList actionNames() const override {
@@ -45,82 +63,149 @@ public:
         return names;
     }
 
+    // The press runs from the event loop, so that a box it opens does not hold up the screen
+    // reader's call; it is judged when it runs, by the rules of a click.
     void doAction(const QString& action) override {
-        if (pressable() && action == pressAction())
-            m_press();
-        else
+        if (!pressable() || action != pressAction()) {
             QAccessibleWidget::doAction(action);
+            return;
+        }
+        QMetaObject::invokeMethod(
+            widget(), [press = m_description.press] { press(); }, Qt::QueuedConnection);
     }
 
 private:
-    bool pressable() const { return m_press && role() == QAccessible::Button; }
+    bool pressable() const {
+        return m_description.press &&
+               (role() == QAccessible::Button || role() == QAccessible::RadioButton);
+    }
 
-    std::function<QAccessible::Role()> m_role;
-    std::function<QString()> m_name;
-    std::function<QString()> m_value;
-    std::function<void()> m_press;
+    Description m_description;
 };
 
 QString symbolShown(const ImageBox* cell) {
     const int number = cell->picture().number;
-    if (number >= 1 && number <= 5)
+    if (isStonePicture(true, number))
         return QStringLiteral("X");
-    if (number >= 11 && number <= 15)
+    if (isStonePicture(false, number))
         return QStringLiteral("O");
     return QStringLiteral("empty");
 }
 
 bool actsAsButton(const QString& name) {
-    static const QStringList buttons{QStringLiteral("Label2"), QStringLiteral("Label4"),
-                                     QStringLiteral("Label5"), QStringLiteral("Label6")};
+    static const QStringList buttons{QStringLiteral("Label5"), QStringLiteral("Label6")};
     return buttons.contains(name) || name.startsWith(QLatin1String("Label7("));
 }
 
-QString shownText(const Label* label) {
-    return label->caption().simplified();
+bool isSide(const QString& name) {
+    return name == QLatin1String("Label2") || name == QLatin1String("Label4");
 }
 
-bool isCell(const ImageBox* image) {
-    return image->objectName().startsWith(QLatin1String("Image1("));
+// The lines of a caption read one after the other, a pause between them: "Score: Me: 1, You: 0".
+QString spokenText(const Label* label) {
+    QStringList lines = label->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (QString& line : lines)
+        line = line.simplified();
+    lines.removeAll(QString());
+    return lines.join(QLatin1String(", ")).replace(QLatin1String(":, "), QLatin1String(": "));
+}
+
+// The progress indicator's slashes and bars, in words.
+QString progressInWords(const QString& caption) {
+    const qsizetype current = caption.indexOf(QLatin1Char('|'));
+    if (current >= 0)
+        return QStringLiteral("rating cell %1 of 9").arg(current + 1);
+    return caption.startsWith(QLatin1Char('/')) ? QStringLiteral("every cell rated")
+                                                : QStringLiteral("no cell rated");
+}
+
+// A label is named after its text unless it has a name of its own. The score box, the progress
+// indicator and the inspector's rating boxes tell their texts after their names, once they have
+// one.
+QString labelName(const Label* label) {
+    const QString name = label->accessibleName();
+    if (name.isEmpty())
+        return spokenText(label);
+    if (label->text().isEmpty())
+        return name;
+    if (label->objectName() == QLatin1String("Label3"))
+        return spokenText(label); // "Score: Me: 1, You: 0"
+    if (label->objectName() == QLatin1String("Label8"))
+        return name + QStringLiteral(": ") + progressInWords(label->text());
+    if (label->objectName().startsWith(QLatin1String("Text1("))) // the inspector's ratings
+        return name + QStringLiteral(": ") + label->text();
+    return name;
 }
 
 QAccessibleInterface* accessibleElement(const QString&, QObject* object) {
     if (auto* image = qobject_cast<ImageBox*>(object)) {
+        ImageBox* cell = image;
         return new ElementAccessible(
-            image, [image] { return isCell(image) ? QAccessible::Button : QAccessible::Graphic; },
-            [image] {
-                if (!isCell(image))
-                    return image->accessibleName();
-                return image->accessibleName() + QStringLiteral(", ") + symbolShown(image);
-            },
-            {}, [image] { image->press(); });
+            image, {.role =
+                        [cell] {
+                            return cell->objectName().startsWith(QLatin1String("Image1("))
+                                       ? QAccessible::Button
+                                       : QAccessible::Graphic;
+                        },
+                    .name =
+                        [cell] {
+                            if (!cell->objectName().startsWith(QLatin1String("Image1(")))
+                                return cell->accessibleName();
+                            return cell->accessibleName() + QStringLiteral(", ") +
+                                   symbolShown(cell);
+                        },
+                    .press =
+                        [cell] {
+                            cell->press();
+                        }});
     }
     if (auto* label = qobject_cast<Label*>(object)) {
+        Label* element = label;
         return new ElementAccessible(
-            label,
-            [label] {
-                return actsAsButton(label->objectName()) ? QAccessible::Button
-                                                         : QAccessible::StaticText;
-            },
-            [label] {
-                return label->accessibleName().isEmpty() ? shownText(label)
-                                                         : label->accessibleName();
-            },
-            [label] { return shownText(label); }, [label] { label->press(); });
+            label, {.role =
+                        [element] {
+                            const QString name = element->objectName();
+                            return isSide(name)         ? QAccessible::RadioButton
+                                   : actsAsButton(name) ? QAccessible::Button
+                                                        : QAccessible::StaticText;
+                        },
+                    .name = [element] { return labelName(element); },
+                    .press = [element] { element->press(); },
+                    .checked =
+                        [element] {
+                            return isSide(element->objectName())
+                                       ? std::optional<bool>(element->foreColor() == pureRed)
+                                       : std::nullopt;
+                        }});
     }
     if (auto* window = qobject_cast<Form1*>(object)) {
-        return new ElementAccessible(
-            window, [] { return QAccessible::Window; }, [window] { return window->windowTitle(); });
+        return new ElementAccessible(window, {.role = [] { return QAccessible::Window; },
+                                              .name =
+                                                  [window] {
+                                                      return window->windowTitle();
+                                                  }});
+    }
+    if (auto* inspector = qobject_cast<Form2*>(object)) {
+        return new ElementAccessible(inspector, {.role = [] { return QAccessible::Window; },
+                                                 .name =
+                                                     [inspector] {
+                                                         return inspector->windowTitle();
+                                                     }});
     }
     if (auto* frame = qobject_cast<Frame*>(object)) {
-        return new ElementAccessible(
-            frame, [] { return QAccessible::Grouping; }, [frame] { return frame->caption(); });
+        return new ElementAccessible(frame, {.role = [] { return QAccessible::Grouping; },
+                                             .name =
+                                                 [frame] {
+                                                     return frame->caption();
+                                                 }});
     }
     if (qobject_cast<LineShape*>(object) || qobject_cast<RectangleShape*>(object)) {
         auto* widget = static_cast<QWidget*>(object);
-        return new ElementAccessible(
-            widget, [] { return QAccessible::Graphic; },
-            [widget] { return widget->accessibleName(); });
+        return new ElementAccessible(widget, {.role = [] { return QAccessible::Graphic; },
+                                              .name =
+                                                  [widget] {
+                                                      return widget->accessibleName();
+                                                  }});
     }
     return nullptr;
 }

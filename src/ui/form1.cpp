@@ -58,6 +58,17 @@ constexpr std::array<std::array<int, 4>, 9> lineDesignEnds{{
     {240, 2760, 2760, 240},
 }};
 
+// How a screen reader names each strike line, in the order of the lines.
+constexpr std::array<const char*, 9> lineNames{"",
+                                               "top row",
+                                               "middle row",
+                                               "bottom row",
+                                               "left column",
+                                               "middle column",
+                                               "right column",
+                                               "diagonal from the top left",
+                                               "diagonal from the top right"};
+
 // The strike lines from the back to the front.
 constexpr std::array<int, 8> lineStacking{4, 5, 6, 1, 2, 3, 7, 8};
 
@@ -80,6 +91,7 @@ Form1::Form1(Runtime& runtime, QWidget* parent)
     setAutoFillBackground(true);
     setFont(defaultFont());
     buildWindow();
+    setUpKeyboard();
 }
 
 Form1::~Form1() {
@@ -114,7 +126,7 @@ void Form1::buildWindow() {
         auto* stroke = new LineShape(this, 3);
         stroke->setObjectName(QStringLiteral("Line1(%1)").arg(line));
         stroke->setEnds(ends[0], ends[1], ends[2], ends[3]);
-        stroke->setAccessibleName(QStringLiteral("Strike line %1").arg(line));
+        stroke->setAccessibleName(QStringLiteral("Strike line, ") + QLatin1String(lineNames[line]));
         stroke->hide();
         m_line1[line] = stroke;
     }

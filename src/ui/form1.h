@@ -72,6 +72,7 @@ protected:
 private:
     void buildWindow();
     void buildFrame();
+    void setUpKeyboard();
 
     // Event handlers.
     void cellClick(int index);

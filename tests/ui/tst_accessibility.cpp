@@ -1,5 +1,5 @@
-// What a screen reader sees: every element's accessible name, role and state, and the press
-// action of the elements that act as buttons.
+// What a screen reader sees and hears: every element's accessible name, role and state, the
+// press action of the elements that act as buttons, and the events that tell of changes.
 
 #include "support/window.h"
 #include "ui/resources.h"
@@ -39,8 +39,8 @@ private slots:
         row("Image2", "Board", QAccessible::Graphic);
         row("Label5", "New Game", QAccessible::Button);
         row("Label6", "About", QAccessible::Button);
-        row("Label2", "Play as X", QAccessible::Button);
-        row("Label4", "Play as O", QAccessible::Button);
+        row("Label2", "Play as X", QAccessible::RadioButton);
+        row("Label4", "Play as O", QAccessible::RadioButton);
         for (int i = 1; i <= 8; ++i)
             row(QStringLiteral("Label7(%1)").arg(i), QStringLiteral("Thinking depth %1").arg(i),
                 QAccessible::Button);
@@ -53,8 +53,16 @@ private slots:
         row("Frame1", "AI", QAccessible::Grouping);
         row("Shape1", "Outline of the reply", QAccessible::Graphic);
         row("Shape3", "Outline of the thinking depth", QAccessible::Graphic);
+        const QStringList lines{"top row",
+                                "middle row",
+                                "bottom row",
+                                "left column",
+                                "middle column",
+                                "right column",
+                                "diagonal from the top left",
+                                "diagonal from the top right"};
         for (int line = 1; line <= 8; ++line)
-            row(QStringLiteral("Line1(%1)").arg(line), QStringLiteral("Strike line %1").arg(line),
+            row(QStringLiteral("Line1(%1)").arg(line), "Strike line, " + lines[line - 1],
                 QAccessible::Graphic);
     }
 
@@ -94,8 +102,9 @@ private slots:
             modal.setWindowModality(Qt::ApplicationModal);
             modal.show();
             for (const char* element : {"Image1(5)", "Image1(1)", "Label5", "Label7(3)"})
-                accessible(window, element)->actionInterface()->doAction(
-                    QAccessibleActionInterface::pressAction());
+                accessible(window, element)
+                    ->actionInterface()
+                    ->doAction(QAccessibleActionInterface::pressAction());
             QCoreApplication::processEvents();
         };
         window.click(window.label("Label5"));
@@ -134,11 +143,18 @@ private slots:
         QVERIFY(!accessible(window, "Label5")->state().disabled);
     }
 
+    // The score and the progress are read in words; their names carry them.
     void readableTexts() {
         Window window;
         window.form->score();
-        QCOMPARE(accessible(window, "Label3")->text(QAccessible::Value),
-                 QStringLiteral("Score: Me: 0 You: 0"));
+        QCOMPARE(accessible(window, "Label3")->text(QAccessible::Name),
+                 QStringLiteral("Score: Me: 0, You: 0"));
+        window.form->process(3);
+        QCOMPARE(accessible(window, "Label8")->text(QAccessible::Name),
+                 QStringLiteral("Progress: rating cell 3 of 9"));
+        window.form->process(10);
+        QCOMPARE(accessible(window, "Label8")->text(QAccessible::Name),
+                 QStringLiteral("Progress: every cell rated"));
         QAccessibleInterface* reply = accessible(window, "Text1");
         QVERIFY(reply->textInterface());
         QCOMPARE(reply->textInterface()->text(0, reply->textInterface()->characterCount()),
@@ -146,6 +162,26 @@ private slots:
         QVERIFY(reply->state().readOnly);
     }
 
+    // The side labels are a pair of radio buttons; the one in pure red is checked.
+    void chosenSideIsChecked() {
+        Window window;
+        QVERIFY(accessible(window, "Label2")->state().checkable);
+        QVERIFY(accessible(window, "Label2")->state().checked);
+        QVERIFY(!accessible(window, "Label4")->state().checked);
+        window.click(window.label("Label4"));
+        QVERIFY(!accessible(window, "Label2")->state().checked);
+        QVERIFY(accessible(window, "Label4")->state().checked);
+    }
+
+    void inspectorIsAWindow() {
+        Window window;
+        QAccessibleInterface* inspector =
+            QAccessible::queryAccessibleInterface(&window.form->inspector());
+        QCOMPARE(inspector->role(), QAccessible::Window);
+        QCOMPARE(inspector->text(QAccessible::Name), QStringLiteral("Secret"));
+    }
+
+    // A press returns at once and runs from the event loop, under the rules of a click.
     void pressActions() {
         Window window;
         QAccessibleInterface* cell = accessible(window, "Image1(5)");
@@ -153,15 +189,26 @@ private slots:
         QVERIFY(cell->actionInterface()->actionNames().contains(
             QAccessibleActionInterface::pressAction()));
         cell->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(window.cell(5)->tag(), QString());
+        QCoreApplication::processEvents();
         QCOMPARE(window.cell(5)->tag(), QStringLiteral("-1"));
 
         cell->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCoreApplication::processEvents();
         QCOMPARE(window.tags().count('O'), 1); // a disabled cell does nothing
 
         QAccessibleInterface* newGame = accessible(window, "Label5");
         newGame->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QVERIFY(window.runtime.boxes.empty());
+        QCoreApplication::processEvents();
         QCOMPARE(window.runtime.boxes.size(), 1u);
         QCOMPARE(window.tags(), QStringLiteral("........."));
+
+        accessible(window, "Label4")
+            ->actionInterface()
+            ->doAction(QAccessibleActionInterface::pressAction());
+        QCoreApplication::processEvents();
+        QCOMPARE(window.label("Label4")->foreColor(), 0); // disabled after "New Game"
 
         QVERIFY(!accessible(window, "Label3")
                      ->actionInterface()

@@ -2,9 +2,9 @@
 // when it is closed or the main window is asked to close in the middle of things.
 
 #include "support/window.h"
+#include "ui/elements/colorvalue.h"
 #include "ui/elements/twips.h"
 
-#include <QLineEdit>
 #include <QtTest>
 
 using morvel::Form2;
@@ -18,7 +18,7 @@ bool gridShown(Form2& inspector) {
             return false;
     }
     for (int box = 0; box < 9; ++box) {
-        if (inspector.findChild<QLineEdit*>(QStringLiteral("Text1(%1)").arg(box))->isHidden())
+        if (inspector.findChild<morvel::Label*>(QStringLiteral("Text1(%1)").arg(box))->isHidden())
             return false;
     }
     return true;
@@ -59,11 +59,10 @@ private slots:
     void boxes_data() {
         QTest::addColumn<int>("box");
         QTest::addColumn<QRect>("twips");
-        const QList<QRect> places{{240, 240, 855, 735},   {1320, 240, 855, 735},
-                                  {2400, 240, 855, 735},  {240, 1200, 855, 855},
-                                  {1320, 1200, 855, 855}, {2400, 1200, 855, 855},
-                                  {240, 2280, 855, 735},  {1320, 2280, 855, 735},
-                                  {2400, 2280, 855, 735}};
+        const QList<QRect> places{
+            {240, 240, 855, 735},  {1320, 240, 855, 735},  {2400, 240, 855, 735},
+            {240, 1200, 855, 855}, {1320, 1200, 855, 855}, {2400, 1200, 855, 855},
+            {240, 2280, 855, 735}, {1320, 2280, 855, 735}, {2400, 2280, 855, 735}};
         for (int box = 0; box < 9; ++box)
             QTest::addRow("Text1(%d)", box) << box << places[box];
     }
@@ -72,16 +71,15 @@ private slots:
         QFETCH(int, box);
         QFETCH(QRect, twips);
         Window window;
-        auto* text = window.form->inspector().findChild<QLineEdit*>(
+        auto* text = window.form->inspector().findChild<morvel::Label*>(
             QStringLiteral("Text1(%1)").arg(box));
         QVERIFY(text);
         QCOMPARE(text->geometry(),
                  morvel::twipsRect(twips.left(), twips.top(), twips.width(), twips.height()));
-        QVERIFY(text->isReadOnly());
-        QVERIFY(!text->hasFrame());
+        QVERIFY(!text->bordered());
         QVERIFY(text->isHidden());
-        QCOMPARE(text->text(), QString());
-        QCOMPARE(text->palette().color(QPalette::Base), QColor(192, 192, 192));
+        QCOMPARE(text->caption(), QString());
+        QCOMPARE(text->backColor(), morvel::lightGrey);
         QCOMPARE(text->font(), window.form->inspector().font());
     }
 
@@ -118,10 +116,10 @@ private slots:
                 ink += qGray(image.pixel(at)) < 128;
             return ink;
         };
-        const int middle = 60; // a row and a column through the first boxes
-        QCOMPARE(inkAlong({0, middle}, {1, 0}), 16); // the two vertical lines
-        QCOMPARE(inkAlong({middle, 0}, {0, 1}), 16); // the two horizontal lines
-        QVERIFY(qGray(image.pixel(80, middle)) < 128);  // Line1 at x 1200 twips
+        const int middle = 60;                         // a row and a column through the first boxes
+        QCOMPARE(inkAlong({0, middle}, {1, 0}), 16);   // the two vertical lines
+        QCOMPARE(inkAlong({middle, 0}, {0, 1}), 16);   // the two horizontal lines
+        QVERIFY(qGray(image.pixel(80, middle)) < 128); // Line1 at x 1200 twips
         QVERIFY(qGray(image.pixel(middle, 144)) < 128); // Line2 at y 2160 twips
     }
 

@@ -1,7 +1,10 @@
 #include "ui/elements/clickable.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QWidget>
 
 namespace morvel {
@@ -28,6 +31,33 @@ bool completesClick(const QWidget& element, QMouseEvent* event) {
     }
     event->accept();
     return element.rect().contains(event->position().toPoint());
+}
+
+bool pressesWithKey(QKeyEvent* event) {
+    const int key = event->key();
+    const bool pressKey = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (!pressKey || !plain || event->isAutoRepeat()) {
+        event->ignore();
+        return false;
+    }
+    event->accept();
+    return true;
+}
+
+void paintFocusFrame(const QWidget& element, QPainter& painter) {
+    if (!element.hasFocus())
+        return;
+    painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(element.rect().adjusted(2, 2, -3, -3));
+}
+
+void announceNameChange(QWidget& element) {
+    if (!element.isVisible())
+        return;
+    QAccessibleEvent event(&element, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
 }
 
 } // namespace morvel

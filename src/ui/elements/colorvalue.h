@@ -11,6 +11,7 @@ inline constexpr int pureGreen = 65280;
 inline constexpr int pureBlue = 16711680;
 inline constexpr int white = 16777215;
 inline constexpr int black = 0;
+inline constexpr int lightGrey = 12632256; // red, green and blue all 192
 
 inline QColor colorFromValue(int value) {
     return QColor(value & 0xff, (value >> 8) & 0xff, (value >> 16) & 0xff);

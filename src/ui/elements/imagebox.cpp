@@ -9,9 +9,13 @@ namespace morvel {
 ImageBox::ImageBox(QWidget* parent)
     : QWidget(parent) {}
 
+// A screen reader names a cell after the stone it shows.
 void ImageBox::setPicture(const Picture& picture) {
+    const bool changed = picture.number != m_picture.number;
     m_picture = picture;
     update();
+    if (changed)
+        announceNameChange(*this);
 }
 
 void ImageBox::press() {
@@ -23,9 +27,13 @@ void ImageBox::press() {
 // a denser screen the fine drawing is scaled down to the box's device pixels, which keeps the
 // strokes even and their edges sharp.
 void ImageBox::paintEvent(QPaintEvent*) {
-    if (m_picture.isNull())
-        return;
     QPainter painter(this);
+    if (!m_picture.isNull())
+        drawPicture(painter);
+    paintFocusFrame(*this, painter);
+}
+
+void ImageBox::drawPicture(QPainter& painter) const {
     const qreal ratio = devicePixelRatioF();
     if (ratio <= 1 || m_picture.fine.isNull()) {
         painter.drawPixmap(rect(), m_picture.bitmap);
@@ -44,6 +52,19 @@ void ImageBox::mousePressEvent(QMouseEvent* event) {
 void ImageBox::mouseReleaseEvent(QMouseEvent* event) {
     if (completesClick(*this, event))
         emit clicked();
+}
+
+void ImageBox::keyPressEvent(QKeyEvent* event) {
+    if (pressesWithKey(event))
+        press();
+}
+
+void ImageBox::focusInEvent(QFocusEvent*) {
+    update();
+}
+
+void ImageBox::focusOutEvent(QFocusEvent*) {
+    update();
 }
 
 } // namespace morvel

@@ -5,6 +5,7 @@
 #include "ui/elements/colorvalue.h"
 #include "ui/elements/linebreaks.h"
 
+#include <QAccessible>
 #include <QPainter>
 
 namespace morvel {
@@ -33,16 +34,32 @@ QString Label::caption() const {
     return keptText(text());
 }
 
+// A label without a name of its own is named after its text, and Qt tells screen readers of the
+// change; a named one, such as the score box, is named after both, so it is told here.
 void Label::setCaption(const QString& caption) {
-    setText(shownText(caption));
+    const QString shown = shownText(caption);
+    if (shown == text())
+        return;
+    setText(shown);
+    if (!accessibleName().isEmpty())
+        announceNameChange(*this);
 }
 
 int Label::foreColor() const {
     return colorValue(palette().color(QPalette::Active, QPalette::WindowText));
 }
 
+// The chosen side is told by its colour, so a screen reader hears of a change as a change of
+// the checked state.
 void Label::setForeColor(int value) {
+    const bool changed = value != foreColor();
     setEnabledColor(this, QPalette::WindowText, value);
+    if (changed && isVisible()) {
+        QAccessible::State checked;
+        checked.checked = true;
+        QAccessibleStateChangeEvent event(this, checked);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 int Label::backColor() const {
@@ -64,9 +81,10 @@ void Label::setBordered(bool bordered) {
 // The border is drawn in the window-frame colour, whatever colour the text has.
 void Label::paintEvent(QPaintEvent* event) {
     QLabel::paintEvent(event);
+    QPainter painter(this);
+    paintFocusFrame(*this, painter);
     if (!m_bordered)
         return;
-    QPainter painter(this);
     painter.setPen(colorFromValue(black));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
@@ -83,6 +101,19 @@ void Label::mousePressEvent(QMouseEvent* event) {
 void Label::mouseReleaseEvent(QMouseEvent* event) {
     if (completesClick(*this, event))
         emit clicked();
+}
+
+void Label::keyPressEvent(QKeyEvent* event) {
+    if (pressesWithKey(event))
+        press();
+}
+
+void Label::focusInEvent(QFocusEvent*) {
+    update();
+}
+
+void Label::focusOutEvent(QFocusEvent*) {
+    update();
 }
 
 } // namespace morvel
