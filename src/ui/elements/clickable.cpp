@@ -53,6 +53,13 @@ void paintFocusFrame(const QWidget& element, QPainter& painter) {
     painter.drawRect(element.rect().adjusted(2, 2, -3, -3));
 }
 
+QString spokenName(QWidget& element) {
+    if (!QAccessible::isActive())
+        return {};
+    QAccessibleInterface* interface = QAccessible::queryAccessibleInterface(&element);
+    return interface ? interface->text(QAccessible::Name) : QString();
+}
+
 void announceNameChange(QWidget& element) {
     if (!element.isVisible())
         return;

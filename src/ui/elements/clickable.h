@@ -6,6 +6,7 @@
 // modal window blocks its window.
 
 class QKeyEvent;
+class QString;
 class QMouseEvent;
 class QPainter;
 class QWidget;
@@ -29,5 +30,8 @@ void paintFocusFrame(const QWidget& element, QPainter& painter);
 
 // Tells a screen reader that the element's name has changed, while it can be seen.
 void announceNameChange(QWidget& element);
+
+// The element's name as a screen reader hears it; empty while none listens.
+QString spokenName(QWidget& element);
 
 } // namespace morvel

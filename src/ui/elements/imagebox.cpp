@@ -11,10 +11,10 @@ ImageBox::ImageBox(QWidget* parent)
 
 // A screen reader names a cell after the stone it shows.
 void ImageBox::setPicture(const Picture& picture) {
-    const bool changed = picture.number != m_picture.number;
+    const QString nameBefore = spokenName(*this);
     m_picture = picture;
     update();
-    if (changed)
+    if (spokenName(*this) != nameBefore)
         announceNameChange(*this);
 }
 

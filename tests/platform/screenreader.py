@@ -1,0 +1,168 @@
+#!/usr/bin/python3
+# A whole game as a screen reader has it: the program on a private X server, its elements read
+# and pressed over the real accessibility bus, its changes heard as the bus's events.
+# Usage: screenreader.py PROGRAM (inside a session and accessibility bus of its own).
+
+import re
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+failures = []
+heard = []  # (event type, the element's name after the change)
+
+
+def check(condition, what):
+    print(("ok   " if condition else "FAIL ") + what)
+    if not condition:
+        failures.append(what)
+
+
+def pump(seconds):
+    context = GLib.MainContext.default()
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        while context.iteration(False):
+            pass
+        time.sleep(0.01)
+
+
+def wait_for(condition, seconds=10):
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        pump(0.02)
+        value = condition()
+        if value:
+            return value
+    return None
+
+
+# A name change carries the new name; for the other events the element's name is read at once.
+def listen(event):
+    if isinstance(event.any_data, str) and event.type.startswith("object:property-change"):
+        name = event.any_data
+    else:
+        try:
+            name = event.source.name
+        except Exception:
+            name = None
+    heard.append((event.type, name, event.detail1))
+
+
+def descendants(accessible):
+    for child in accessible:
+        if child is None:
+            continue
+        yield child
+        yield from descendants(child)
+
+
+def find(root, name=None, pattern=None, role=None):
+    for element in descendants(root):
+        if name is not None and element.name != name:
+            continue
+        if pattern is not None and not re.fullmatch(pattern, element.name or ""):
+            continue
+        if role is not None and element.getRole() != role:
+            continue
+        return element
+    return None
+
+
+def has_state(element, state):
+    return element.getState().contains(state)
+
+
+def press(element):
+    element.queryAction().doAction(0)
+
+
+def application():
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.name == "Morvel":
+            return app
+    return None
+
+
+pyatspi.Registry.registerEventListener(
+    listen, "object:property-change:accessible-name", "object:state-changed:checked",
+    "object:text-changed")
+program = subprocess.Popen([sys.argv[1]])
+try:
+    app = wait_for(application)
+    check(app is not None, "the program is on the accessibility bus")
+    if app is None:
+        sys.exit(1)
+    window = wait_for(lambda: find(app, name="Morvel", role=pyatspi.ROLE_FRAME))
+
+    play_x = find(window, name="Play as X")
+    play_o = find(window, name="Play as O")
+    check(play_x.getRole() == pyatspi.ROLE_RADIO_BUTTON, "the sides are radio buttons")
+    check(has_state(play_x, pyatspi.STATE_CHECKED) and not has_state(play_o, pyatspi.STATE_CHECKED),
+          "Play as X is checked at start-up")
+    press(play_o)
+    check(wait_for(lambda: has_state(play_o, pyatspi.STATE_CHECKED)) is not None,
+          "pressing Play as O checks it")
+    check(not has_state(play_x, pyatspi.STATE_CHECKED), "and unchecks Play as X")
+    check(any(kind.startswith("object:state-changed:checked") and name == "Play as O"
+              for kind, name, _ in heard), "the change of side is heard")
+
+    new_game = find(window, name="New Game")
+    started = time.monotonic()
+    press(new_game)
+    took = time.monotonic() - started
+    check(took < 1, "pressing New Game answers at once (%.3f s)" % took)
+    no = wait_for(lambda: find(app, name="&No") or find(app, name="No"))
+    check(no is not None, "the question box opens and its No button can be found")
+    press(no)
+    wait_for(lambda: find(app, name="&No") is None and find(app, name="No") is None)
+
+    # Play the lowest empty cell until the game ends; after each move the computer's cell is
+    # heard changing its name to hold an X (the player plays O).
+    computer_cells = []
+    for turn in range(5):
+        score = find(window, pattern=r"Score.*")
+        if score.name.startswith("Score:"):
+            break
+        cell = wait_for(lambda: next(
+            (c for c in descendants(window)
+             if re.fullmatch(r"Cell \d, empty", c.name or "") and has_state(c, pyatspi.STATE_ENABLED)),
+            None), 5)
+        if cell is None:
+            break
+        number = int(cell.name.split()[1].rstrip(","))
+        before = len(heard)
+        press(cell)
+        answered = wait_for(lambda: next(
+            (name for kind, name, _ in heard[before:]
+             if kind.startswith("object:property-change:accessible-name") and name
+             and re.fullmatch(r"Cell \d, X", name)),
+            None) or find(window, pattern=r"Score:.*"), 10)
+        if isinstance(answered, str):
+            computer_cells.append(answered)
+        check(any(name == "Cell %d, O" % number for kind, name, _ in heard[before:]),
+              "the player's stone on cell %d is heard" % number)
+
+    check(len(computer_cells) > 0, "the computer's moves are heard: " + ", ".join(computer_cells))
+    score = wait_for(lambda: find(window, pattern=r"Score: Me: \d+, You: \d+"), 10)
+    check(score is not None, "the score is read after the game: %s" % (score.name if score else "none"))
+    check(any(name and name.startswith("Progress: ") for _, name, _ in heard),
+          "the progress is heard")
+    check(not any(name and name.startswith("Rating of cell") for _, name, _ in heard),
+          "the hidden inspector says nothing")
+
+    print("What the screen reader heard (names as read when each event came in):")
+    said = None
+    for kind, name, detail in heard:
+        line = "  %s: %s%s" % (kind, name, " (%d)" % detail if "state" in kind else "")
+        if not kind.startswith("object:text-changed:delete") and line != said:
+            print(line)
+        said = line
+finally:
+    program.kill()
+    program.wait()
+
+sys.exit(1 if failures else 0)
