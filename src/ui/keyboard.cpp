@@ -13,6 +13,8 @@
 #include <QKeyEvent>
 #include <QRadioButton>
 
+#include <utility>
+
 namespace morvel {
 
 namespace {
@@ -45,6 +47,16 @@ void Form1::setUpKeyboard() {
         setTabOrder(order[i - 1], order[i]);
     m_text1->setFocusPolicy(Qt::NoFocus);
     setFocus();
+
+    // Tab passes over the rest of an exclusive group once it reaches one of its buttons, so each
+    // style keeps the pair exclusive itself and both stay Tab stops.
+    for (auto [option, other] : {std::pair{m_option1, m_option2}, {m_option2, m_option1}}) {
+        option->setAutoExclusive(false);
+        connect(option, &QRadioButton::clicked, other, [option, other] {
+            option->setChecked(true);
+            other->setChecked(false);
+        });
+    }
 }
 
 void Form1::keyPressEvent(QKeyEvent* event) {

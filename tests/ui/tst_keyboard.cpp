@@ -1,5 +1,5 @@
-// Playing with the keys: 1 to 9 and the keypad's digits press the cells, Ctrl+N "New Game",
-// under the same rules as clicks.
+// Playing with the keys: 1 to 9, shifted or not, and the keypad's digits press the cells, Ctrl+N
+// "New Game", Space and Return the focused element, under the same rules as clicks.
 
 #include "support/window.h"
 
@@ -21,6 +21,8 @@ private slots:
         QTest::newRow("5") << int(Qt::Key_5) << 0 << 5;
         QTest::newRow("9") << int(Qt::Key_9) << 0 << 9;
         QTest::newRow("keypad 7") << int(Qt::Key_7) << int(Qt::KeypadModifier) << 7;
+        QTest::newRow("shifted 3, as AZERTY gives it")
+            << int(Qt::Key_3) << int(Qt::ShiftModifier) << 3;
     }
 
     void digitsPlayTheCells() {
@@ -65,6 +67,24 @@ private slots:
         QCOMPARE(window.runtime.boxes.size(), 1u);
         QCOMPARE(window.tags(), QStringLiteral("........."));
         QCOMPARE(window.reply(), QStringLiteral("Let's start..."));
+    }
+
+    void spaceAndReturnPressTheFocusedElement_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Space") << int(Qt::Key_Space);
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("Enter") << int(Qt::Key_Enter);
+    }
+
+    void spaceAndReturnPressTheFocusedElement() {
+        QFETCH(int, key);
+        Window window;
+        QTest::keyClick(window.cell(4), Qt::Key(key));
+        QCOMPARE(window.cell(4)->tag(), QStringLiteral("-1"));
+        QTest::keyClick(window.depthButton(2), Qt::Key(key));
+        QCOMPARE(int(window.form->maxdepth()), 2);
+        QTest::keyClick(window.depthButton(3), Qt::Key(key), Qt::ControlModifier);
+        QCOMPARE(int(window.form->maxdepth()), 2);
     }
 
     void otherKeysDoNothing() {
