@@ -66,6 +66,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
@@ -127,6 +128,7 @@ private:
     Label* m_label3;                    // the score box
     ImageBox* m_image2;                 // the board picture
 
+    QList<QWidget*> m_keyboardOrder; // where Tab goes, in reading order
     QPointer<Form2> m_inspector;
     bool m_rightPressOnBackground = false; // the inspector's gesture began on the background
 };

@@ -13,8 +13,6 @@
 #include <QKeyEvent>
 #include <QRadioButton>
 
-#include <utility>
-
 namespace morvel {
 
 namespace {
@@ -34,29 +32,33 @@ int topRowCell(const QKeyEvent* event) {
 // Focus comes from the keyboard only, so a click never leaves a focus frame behind; the window
 // itself holds the focus until the first Tab.
 void Form1::setUpKeyboard() {
-    QList<QWidget*> order;
     for (int cell = 1; cell <= 9; ++cell)
-        order << m_image1[cell];
-    order << m_label5 << m_label6;
+        m_keyboardOrder << m_image1[cell];
+    m_keyboardOrder << m_label5 << m_label6;
     for (int i = 1; i <= 8; ++i)
-        order << m_label7[i];
-    order << m_option1 << m_option2 << m_label2 << m_label4;
-    for (QWidget* element : order)
+        m_keyboardOrder << m_label7[i];
+    m_keyboardOrder << m_option1 << m_option2 << m_label2 << m_label4;
+    for (QWidget* element : m_keyboardOrder)
         element->setFocusPolicy(Qt::TabFocus);
-    for (qsizetype i = 1; i < order.size(); ++i)
-        setTabOrder(order[i - 1], order[i]);
     m_text1->setFocusPolicy(Qt::NoFocus);
     setFocus();
+}
 
-    // Tab passes over the rest of an exclusive group once it reaches one of its buttons, so each
-    // style keeps the pair exclusive itself and both stay Tab stops.
-    for (auto [option, other] : {std::pair{m_option1, m_option2}, {m_option2, m_option1}}) {
-        option->setAutoExclusive(false);
-        connect(option, &QRadioButton::clicked, other, [option, other] {
-            option->setChecked(true);
-            other->setChecked(false);
-        });
+// The window keeps its own order: Qt's would pass over the second style, as it leaves a group of
+// exclusive options at once. Disabled elements are skipped.
+bool Form1::focusNextPrevChild(bool next) {
+    const qsizetype count = m_keyboardOrder.size();
+    const qsizetype at = m_keyboardOrder.indexOf(focusWidget());
+    for (qsizetype step = 1; step <= count; ++step) {
+        const qsizetype from = at < 0 ? (next ? -1 : count) : at;
+        QWidget* element =
+            m_keyboardOrder[((from + (next ? step : -step)) % count + count) % count];
+        if (element->isEnabled() && element->isVisible()) {
+            element->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
     }
+    return false;
 }
 
 void Form1::keyPressEvent(QKeyEvent* event) {

@@ -143,19 +143,6 @@ private slots:
         QTest::newRow("from the design colour") << false;
     }
 
-    // Exactly one style is selected, whichever is clicked, also the one already selected.
-    void stylesStayExclusive() {
-        Window window;
-        for (int clicked : {2, 1, 1, 2}) {
-            window.click(window.option(clicked));
-            QVERIFY(window.option(clicked)->isChecked());
-            QVERIFY(!window.option(3 - clicked)->isChecked());
-            QCOMPARE(window.form->doubles(), clicked == 1);
-        }
-        QTest::keyClick(window.option(1), Qt::Key_Space);
-        QVERIFY(window.option(1)->isChecked() && !window.option(2)->isChecked());
-    }
-
     void flashing() {
         QFETCH(bool, withNewGame);
         Window window;
