@@ -1,6 +1,8 @@
-// Opens the windowing system and runs the program on the real runtime.
+// Reads the command line, opens the windowing system and runs the program on the real runtime.
 
 #include "runtime/qtruntime.h"
+#include "runtime/startupfailure.h"
+#include "ui/commandline.h"
 #include "ui/program.h"
 
 #include <QApplication>
@@ -10,22 +12,42 @@
 
 namespace {
 
-// Until the application object stands, the platform's complaints are held back, and a failure
-// to open a display ends the program with one clear line instead of an abort.
-void startupMessages(QtMsgType type, const QMessageLogContext&, const QString&) {
-    if (type == QtFatalMsg) {
-        std::fputs("morvel: cannot open a display; start it from a desktop session "
-                   "(DISPLAY or WAYLAND_DISPLAY must be set)\n",
-                   stderr);
-        std::_Exit(EXIT_FAILURE);
-    }
+// What the platform said while the application object was being made.
+QStringList& startupComplaints() {
+    static QStringList complaints;
+    return complaints;
+}
+
+[[noreturn]] void failStartup(const QString& platformWithoutScreen = {}) {
+    const morvel::StartupEnvironment environment{qEnvironmentVariable("DISPLAY"),
+                                                 qEnvironmentVariable("WAYLAND_DISPLAY"),
+                                                 platformWithoutScreen};
+    const QString line = morvel::startupFailure(startupComplaints(), environment);
+    std::fprintf(stderr, "%s\n", qPrintable(line));
+    std::_Exit(EXIT_FAILURE);
+}
+
+// Until the application object stands, the platform's complaints are held back; a failure to
+// open the windowing system ends the program with one line that says why, instead of an abort.
+void startupMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    startupComplaints() << message;
+    if (type == QtFatalMsg)
+        failStartup();
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    if (const std::optional<int> status = morvel::answerCommandLine(arguments))
+        return *status;
+
     qInstallMessageHandler(startupMessages);
     QApplication application(argc, argv);
+    if (QGuiApplication::screens().isEmpty())
+        failStartup(QGuiApplication::platformName());
     qInstallMessageHandler(nullptr);
 
     morvel::QtRuntime runtime;
