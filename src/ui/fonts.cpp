@@ -9,7 +9,11 @@ namespace {
 
 QFont designFont(const QString& family, double points) {
     static const bool substitutesInstalled = [] {
-        QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"));
+        // Where the face and its look-alike are both missing, a plain sans-serif face rather
+        // than whatever the system would pick for the name, a script face on some.
+        QFont::insertSubstitutions(QStringLiteral("Comic Sans MS"),
+                                   QStringList() << QStringLiteral("Comic Neue")
+                                                 << QStringLiteral("DejaVu Sans"));
         QFont::insertSubstitutions(QStringLiteral("Small Fonts"),
                                    QStringList() << QStringLiteral("DejaVu Sans Condensed")
                                                  << QStringLiteral("DejaVu Sans"));

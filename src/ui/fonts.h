@@ -1,7 +1,8 @@
 #pragma once
 
 // The design's fonts. The family names stay as designed; where a face is missing, a
-// substitute of similar look stands in (Comic Neue for Comic Sans MS on Linux).
+// substitute of similar look stands in (Comic Neue for Comic Sans MS on Linux), and DejaVu Sans
+// where that is missing too.
 
 #include <QFont>
 
