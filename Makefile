@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Morvel developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Thin wrapper over CMake: `make run` and `make test` set up what is missing first.
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize

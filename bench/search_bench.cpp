@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Morvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The computer's whole answer to the player's first stone: every empty cell rated at ply 1,
 // for each cell the player may have opened on, at depths 5 and 8, in both styles.
 

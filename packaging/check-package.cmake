@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Morvel developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the Debian package from the build tree and runs lintian on it; fails on any error or
 # warning.
 execute_process(COMMAND cpack -G DEB -B ${BINARY_DIR}/package

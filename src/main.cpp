@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Morvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reads the command line, opens the windowing system and runs the program on the real runtime.
 
 #include "runtime/qtruntime.h"

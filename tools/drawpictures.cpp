@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Morvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Draws the program's pictures: five hand-drawn X and five O glyphs, four hand-drawn grids, the
 // blank cell and the program icon. Every picture comes from a fixed seed, so a re-run writes the
 // same files. Usage: drawpictures RESOURCES_DIR

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Morvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // Where the board picture and the nine cells lie in the main window, in twips. The cells follow

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Morvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A game from "New Game" to its end: the player's move, the computer's answer, the endings,
 // the locking of the window while the computer thinks, and the refused close meanwhile.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Morvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Loading and unloading the inspector window, and the gesture that opens it: the right button
 // pressed on the window's own background and released there with Shift alone held.
 

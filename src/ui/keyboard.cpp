@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Morvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Playing without the mouse. Tab and Shift+Tab reach every element that acts as a button, and the
 // two styles, in reading order; Space or Return presses the focused one. The keys 1 to 9 press the
 // matching cell, with or without Shift (the digits of an AZERTY keyboard's top row need it), on the

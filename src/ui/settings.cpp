@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Morvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The player's settings: the side, the thinking depth, and the flashing of "New Game" between
 // games. The style needs no handler: the search reads the option buttons itself.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Morvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reading the board from the cells, and the reply box, the score box and the progress indicator.
 
 #include "ui/elements/imagebox.h"

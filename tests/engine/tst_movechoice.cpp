@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Morvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The computer's move against a recording fake of the window: the order of its calls, the
 // ratings it writes, the candidates and the random pick, the picture and the comment.
 

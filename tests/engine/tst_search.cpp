@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Morvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The look-ahead: values of known boards in both styles, and how the settings are read.
 
 #include "engine/search.h"

@@ -1,4 +1,9 @@
 #!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026 The Morvel developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # A whole game as a screen reader has it: the program on a private X server, its elements read
 # and pressed over the real accessibility bus, its changes heard as the bus's events.
 # Usage: screenreader.py PROGRAM (inside a session and accessibility bus of its own).

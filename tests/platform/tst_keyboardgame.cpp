@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Morvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A whole game from the keyboard alone, with real key presses on a real X server whose keyboard
 // is French (AZERTY: the top row gives digits only with Shift). The question box is the real one.
 

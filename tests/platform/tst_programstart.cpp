@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Morvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The built program as a terminal runs it: its options without a display, and the one line it
 // prints for each way the windowing system can fail to open.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Morvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The real runtime on a real X server: what the window manager reads of a box's title, and what
 // reaches the screen of a window just shown, before the program blocks.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Morvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The real runtime: random numbers, rounding, number texts, the message boxes and their answers,
 // yielding, sleeping and the date.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Morvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a screen reader sees and hears: every element's accessible name, role and state, the
 // press action of the elements that act as buttons, and the events that tell of changes.
 

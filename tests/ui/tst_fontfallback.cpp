@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Morvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Where the designed face is missing, every caption still resolves to a readable sans-serif
 // face, never to what fontconfig would pick for the name. The suite runs with a fontconfig file
 // of its own that hides Comic Neue.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Morvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Whole games through the real window: the player's moves, the computer's answers, the four
 // endings, "New Game" with its question, the locking of the window and the refused close.
 

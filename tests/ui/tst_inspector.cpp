@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Morvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The inspector window: its staged display, the gesture that opens it, its boxes, and its life
 // when it is closed or the main window is asked to close in the middle of things.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Morvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Playing with the keys: 1 to 9, shifted or not, and the keypad's digits press the cells, Ctrl+N
 // "New Game", Space and Return the focused element, under the same rules as clicks.
 

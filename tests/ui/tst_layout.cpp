@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Morvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window as designed: places, stacking, starting state, and the program's resources.
 
 #include "support/window.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Morvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the window actually paints, rendered by the raster engine that the screen uses. Pixels are
 // checked by rule (a plain one-pixel black border, ink where a caption stands, a stroke three
 // pixels across), not against stored screenshots, so a new font version changes nothing.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Morvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The player's settings: the side and the pictures it chooses, the depth and its caption, and
 // the flashing of "New Game" between games.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Morvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A seeded random walk through the real main window: clicks on any cell, "New Game" answered
 // either way, the side labels, the depth buttons, the styles, "About", close requests, the
 // inspector's gesture and its close button, timer ticks; and the same actions injected while

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Morvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reading the board from the cells' tags, and the reply box, score box and progress indicator.
 
 #include "support/window.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Morvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // The rules of a click, shared by the elements that act as buttons: the left button pressed on

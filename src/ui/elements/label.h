@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Morvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // A label that can act as a button: a caption, a plain one-pixel border or none, fore and back

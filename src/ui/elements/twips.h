@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Morvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // Places and sizes are designed in twips: 1/1440 inch, 15 to a logical pixel at 96 dpi.
