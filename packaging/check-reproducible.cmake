@@ -15,6 +15,7 @@ foreach(clone first/morvel second/elsewhere)
     if(failed)
         message(FATAL_ERROR "cannot clone ${SOURCE_DIR}")
     endif()
+    file(MAKE_DIRECTORY "${source}/build")
     foreach(step
             "cmake;-S;${source};-B;${source}/build;-G;Ninja;-DCMAKE_BUILD_TYPE=RelWithDebInfo;-DBUILD_TESTING=OFF"
             "cmake;--build;${source}/build;--target;morvel;compressed_docs"
