@@ -20,7 +20,9 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD)
 
-run: build
+# Only the game: the tests are built by `make test`.
+run: configure
+	@cmake --build $(BUILD) --target morvel
 	$(BUILD)/morvel
 
 # The whole suite twice: in the ordinary build, then under AddressSanitizer,

@@ -6,6 +6,7 @@
 
 #include "engine/numbers.h"
 
+#include <cassert>
 #include <vector>
 
 namespace morvel {
@@ -23,6 +24,7 @@ std::string inspectorText(const Table& table, int cell, double rating) {
 }
 
 std::int16_t pick(const std::vector<std::int16_t>& candidates, float r) {
+    assert(!candidates.empty()); // the caller leaves at least one empty cell
     const double index = roundHalfEven(static_cast<double>(r) * (candidates.size() - 1.0));
     return candidates[static_cast<std::size_t>(index)];
 }

@@ -11,7 +11,7 @@ namespace morvel {
 namespace {
 
 QMessageBox::Icon iconOf(int style) {
-    switch (style & 0x70) {
+    switch (style & boxstyle::iconMask) {
     case boxstyle::critical:
         return QMessageBox::Critical;
     case boxstyle::question:
@@ -30,7 +30,7 @@ void configureMessageBox(QMessageBox& box, const QString& text, int style,
     box.setText(text);
     box.setWindowTitle(title.value_or(QStringLiteral("Morvel")));
     box.setIcon(iconOf(style));
-    if ((style & 0xf) == boxstyle::yesNo) {
+    if ((style & boxstyle::buttonsMask) == boxstyle::yesNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(QMessageBox::Yes);
     } else {

@@ -28,6 +28,8 @@ inline constexpr int critical = 16;
 inline constexpr int question = 32;
 inline constexpr int information = 64;
 inline constexpr int systemModal = 4096;
+inline constexpr int buttonsMask = 0xf; // which buttons: OK alone, or Yes and No
+inline constexpr int iconMask = 0x70;   // which icon, if any
 } // namespace boxstyle
 
 namespace boxanswer {
@@ -58,5 +60,11 @@ public:
     // Ends the program at once.
     [[noreturn]] virtual void end() = 0;
 };
+
+// Whether today is the given month and day, whatever the year.
+inline bool isToday(const Runtime& runtime, int month, int day) {
+    const MonthDay today = runtime.today();
+    return today.month == month && today.day == day;
+}
 
 } // namespace morvel

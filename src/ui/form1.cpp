@@ -27,7 +27,9 @@ namespace morvel {
 
 namespace {
 
-// The user's colour scheme: window text on the window background.
+// The user's colour scheme: window text on the window background. What the design calls the
+// window background is the ground of text areas, Qt's Base role; Qt's Window role is the grey of
+// dialogs and buttons.
 QColor systemWindow() {
     return QApplication::palette().color(QPalette::Base);
 }
@@ -241,7 +243,7 @@ bool Form1::doubles() const {
     return m_option1->isChecked();
 }
 
-bool Form1::playsX() const {
+bool Form1::playerPlaysX() const {
     return m_label2->foreColor() == pureRed;
 }
 

@@ -91,7 +91,8 @@ private:
     void timerTick();
     void aboutClick();
 
-    bool playsX() const;
+    // Enables or disables "Play as X", then "Play as O".
+    void enableSides(bool enabled);
 
     // The move choice's view of the window.
     void showText(const std::string& text) override;
@@ -100,7 +101,7 @@ private:
     void writeInspector(int box, const std::string& text) override;
     void markCell(std::int16_t cell) override;
     void showPicture(std::int16_t cell, int picture) override;
-    bool playerPlaysX() const override { return playsX(); }
+    bool playerPlaysX() const override;
     void reseed() override;
     float draw() override;
     std::string comment(int number) override;

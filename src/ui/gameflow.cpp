@@ -22,11 +22,10 @@ namespace morvel {
 
 void Form1::cellClick(int index) {
     lockit(-1);
-    m_label2->setEnabled(false);
-    m_label4->setEnabled(false);
+    enableSides(false);
     ImageBox* cell = m_image1[index];
     cell->setTag(QStringLiteral("-1"));
-    cell->setPicture(picture(stonePicture(playsX(), m_runtime.random())));
+    cell->setPicture(picture(stonePicture(playerPlaysX(), m_runtime.random())));
 
     Table table{};
     gettable(table);
@@ -65,14 +64,12 @@ void Form1::endGame() {
     for (int i = 1; i <= 8; ++i)
         m_label7[i]->setEnabled(true);
     m_timer1->start();
-    m_label2->setEnabled(true);
-    m_label4->setEnabled(true);
+    enableSides(true);
 }
 
 void Form1::newGameClick() {
     m_runtime.reseed();
-    m_label2->setEnabled(false);
-    m_label4->setEnabled(false);
+    enableSides(false);
     m_timer1->stop();
     m_label5->setBackColor(white);
     for (int cell = 1; cell <= 9; ++cell) {
@@ -92,7 +89,7 @@ void Form1::newGameClick() {
         ImageBox* cell = m_image1[opening];
         cell->setTag(QStringLiteral("1"));
         cell->setEnabled(false);
-        cell->setPicture(picture(stonePicture(!playsX(), m_runtime.random())));
+        cell->setPicture(picture(stonePicture(!playerPlaysX(), m_runtime.random())));
     }
     chat(QStringLiteral("Let's start..."));
 }

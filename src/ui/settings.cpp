@@ -12,6 +12,11 @@
 
 namespace morvel {
 
+void Form1::enableSides(bool enabled) {
+    m_label2->setEnabled(enabled);
+    m_label4->setEnabled(enabled);
+}
+
 void Form1::playAsXClick() {
     m_label2->setForeColor(pureRed);
     m_label4->setForeColor(black);
@@ -23,9 +28,8 @@ void Form1::playAsOClick() {
 }
 
 void Form1::depthClick(int index) {
-    const MonthDay today = m_runtime.today();
     QString word;
-    if (today.month == 4 && today.day == 1) {
+    if (isToday(m_runtime, 4, 1)) {
         index = 1;
         word = QStringLiteral(" (Fool!)");
     } else {

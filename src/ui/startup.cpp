@@ -18,15 +18,6 @@
 
 namespace morvel {
 
-namespace {
-
-bool isToday(const Runtime& runtime, int month, int day) {
-    const MonthDay today = runtime.today();
-    return today.month == month && today.day == day;
-}
-
-} // namespace
-
 void Form1::load() {
     inspector();
     m_maxdepth = 5;

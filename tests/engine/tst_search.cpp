@@ -15,7 +15,7 @@ using morvel::test::board;
 
 namespace {
 
-// Settings whose style can be switched after a given number of reads, counting every read.
+// Settings of a fixed depth and style that count every read of each.
 class CountingSettings : public morvel::SearchSettings {
 public:
     CountingSettings(std::int16_t depth, bool doubles)

@@ -37,7 +37,7 @@ int ScriptedRuntime::messageBox(const QString& text, int style,
         answers.pop_front();
         return answer;
     }
-    return (style & 0xf) == boxstyle::yesNo ? boxanswer::no : boxanswer::ok;
+    return (style & boxstyle::buttonsMask) == boxstyle::yesNo ? boxanswer::no : boxanswer::ok;
 }
 
 void ScriptedRuntime::show(QWidget& window) {

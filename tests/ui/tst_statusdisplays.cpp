@@ -33,7 +33,6 @@ private slots:
 
     void score() {
         Window window;
-        window.runtime.answers = {};
         window.form->score();
         QCOMPARE(window.label("Label3")->caption(),
                  QStringLiteral("  Score:\r\n\r\n   Me: 0\r\n   You: 0"));
