@@ -5,10 +5,10 @@
 #include "inspector/form2.h"
 
 #include "runtime/runtime.h"
-#include "ui/elements/colorvalue.h"
-#include "ui/elements/label.h"
-#include "ui/elements/lineshape.h"
-#include "ui/elements/twips.h"
+#include "elements/colorvalue.h"
+#include "elements/label.h"
+#include "elements/lineshape.h"
+#include "elements/twips.h"
 
 #include <QCloseEvent>
 #include <QPainter>

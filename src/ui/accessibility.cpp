@@ -6,12 +6,12 @@
 
 #include "engine/movechoice.h"
 #include "inspector/form2.h"
-#include "ui/elements/colorvalue.h"
-#include "ui/elements/frame.h"
-#include "ui/elements/imagebox.h"
-#include "ui/elements/label.h"
-#include "ui/elements/lineshape.h"
-#include "ui/elements/rectangleshape.h"
+#include "elements/colorvalue.h"
+#include "elements/frame.h"
+#include "elements/imagebox.h"
+#include "elements/label.h"
+#include "elements/lineshape.h"
+#include "elements/rectangleshape.h"
 #include "ui/form1.h"
 
 #include <QAccessibleWidget>

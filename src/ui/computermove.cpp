@@ -6,7 +6,7 @@
 
 #include "inspector/form2.h"
 #include "runtime/runtime.h"
-#include "ui/elements/imagebox.h"
+#include "elements/imagebox.h"
 #include "ui/form1.h"
 #include "ui/resources.h"
 

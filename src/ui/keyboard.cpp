@@ -8,9 +8,9 @@
 // keypad too, and Ctrl+N presses "New Game". A press does nothing where the element is disabled, so
 // every rule of a click holds for the keys.
 
-#include "ui/elements/imagebox.h"
-#include "ui/elements/label.h"
-#include "ui/elements/textbox.h"
+#include "elements/imagebox.h"
+#include "elements/label.h"
+#include "elements/textbox.h"
 #include "ui/form1.h"
 
 #include <QGuiApplication>

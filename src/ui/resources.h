@@ -6,7 +6,7 @@
 
 // The program's own pictures and texts, found by number.
 
-#include "ui/elements/picture.h"
+#include "elements/picture.h"
 
 #include <QIcon>
 #include <QString>

@@ -6,8 +6,8 @@
 // games. The style needs no handler: the search reads the option buttons itself.
 
 #include "runtime/runtime.h"
-#include "ui/elements/colorvalue.h"
-#include "ui/elements/label.h"
+#include "elements/colorvalue.h"
+#include "elements/label.h"
 #include "ui/form1.h"
 
 namespace morvel {

@@ -4,9 +4,9 @@
 
 // Reading the board from the cells, and the reply box, the score box and the progress indicator.
 
-#include "ui/elements/imagebox.h"
-#include "ui/elements/label.h"
-#include "ui/elements/textbox.h"
+#include "elements/imagebox.h"
+#include "elements/label.h"
+#include "elements/textbox.h"
 #include "ui/form1.h"
 
 namespace morvel {

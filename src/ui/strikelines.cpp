@@ -5,8 +5,8 @@
 // Striking through the completed lines of a won game with shaky strokes.
 
 #include "runtime/runtime.h"
-#include "ui/elements/imagebox.h"
-#include "ui/elements/lineshape.h"
+#include "elements/imagebox.h"
+#include "elements/lineshape.h"
 #include "ui/form1.h"
 
 namespace morvel {

@@ -6,9 +6,9 @@
 // is French (AZERTY: the top row gives digits only with Shift). The question box is the real one.
 
 #include "runtime/qtruntime.h"
-#include "ui/elements/colorvalue.h"
-#include "ui/elements/imagebox.h"
-#include "ui/elements/label.h"
+#include "elements/colorvalue.h"
+#include "elements/imagebox.h"
+#include "elements/label.h"
 #include "ui/form1.h"
 
 #include <QMessageBox>

@@ -9,10 +9,10 @@
 #include "inspector/form2.h"
 #include "support/boards.h"
 #include "support/scriptedruntime.h"
-#include "ui/elements/imagebox.h"
-#include "ui/elements/label.h"
-#include "ui/elements/lineshape.h"
-#include "ui/elements/textbox.h"
+#include "elements/imagebox.h"
+#include "elements/label.h"
+#include "elements/lineshape.h"
+#include "elements/textbox.h"
 #include "ui/form1.h"
 
 #include <QApplication>

@@ -6,7 +6,7 @@
 // endings, "New Game" with its question, the locking of the window and the refused close.
 
 #include "support/window.h"
-#include "ui/elements/colorvalue.h"
+#include "elements/colorvalue.h"
 #include "ui/resources.h"
 
 #include <QTimer>

@@ -6,8 +6,8 @@
 // when it is closed or the main window is asked to close in the middle of things.
 
 #include "support/window.h"
-#include "ui/elements/colorvalue.h"
-#include "ui/elements/twips.h"
+#include "elements/colorvalue.h"
+#include "elements/twips.h"
 
 #include <QtTest>
 

@@ -5,9 +5,9 @@
 // The main window as designed: places, stacking, starting state, and the program's resources.
 
 #include "support/window.h"
-#include "ui/elements/colorvalue.h"
-#include "ui/elements/frame.h"
-#include "ui/elements/twips.h"
+#include "elements/colorvalue.h"
+#include "elements/frame.h"
+#include "elements/twips.h"
 #include "ui/resources.h"
 
 #include <QtTest>

@@ -7,8 +7,8 @@
 // pixels across), not against stored screenshots, so a new font version changes nothing.
 
 #include "support/window.h"
-#include "ui/elements/colorvalue.h"
-#include "ui/elements/frame.h"
+#include "elements/colorvalue.h"
+#include "elements/frame.h"
 #include "ui/resources.h"
 
 #include <QFontInfo>

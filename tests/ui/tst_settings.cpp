@@ -6,7 +6,7 @@
 // the flashing of "New Game" between games.
 
 #include "support/window.h"
-#include "ui/elements/colorvalue.h"
+#include "elements/colorvalue.h"
 
 #include <QTimer>
 #include <QtTest>

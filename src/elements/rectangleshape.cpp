@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/elements/rectangleshape.h"
+#include "elements/rectangleshape.h"
 
 #include <QPainter>
 

@@ -8,7 +8,7 @@
 // click on the left button while it is enabled. With no picture it shows nothing, so what lies
 // beneath shows through.
 
-#include "ui/elements/picture.h"
+#include "elements/picture.h"
 
 #include <QWidget>
 

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/elements/clickable.h"
+#include "elements/clickable.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -2,9 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/elements/lineshape.h"
+#include "elements/lineshape.h"
 
-#include "ui/elements/twips.h"
+#include "elements/twips.h"
 
 #include <QPainter>
 

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/elements/frame.h"
+#include "elements/frame.h"
 
 #include <QPainter>
 

@@ -2,9 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/elements/imagebox.h"
+#include "elements/imagebox.h"
 
-#include "ui/elements/clickable.h"
+#include "elements/clickable.h"
 
 #include <QPainter>
 

@@ -2,12 +2,12 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/elements/label.h"
+#include "elements/label.h"
 
-#include "ui/elements/clickable.h"
+#include "elements/clickable.h"
 
-#include "ui/elements/colorvalue.h"
-#include "ui/elements/linebreaks.h"
+#include "elements/colorvalue.h"
+#include "elements/linebreaks.h"
 
 #include <QAccessible>
 #include <QPainter>

@@ -2,9 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/elements/textbox.h"
+#include "elements/textbox.h"
 
-#include "ui/elements/linebreaks.h"
+#include "elements/linebreaks.h"
 
 namespace morvel {
 
