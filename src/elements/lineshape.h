@@ -7,6 +7,8 @@
 // A straight line between two points given in twips of its window, drawn above its older
 // siblings. It takes no mouse input: clicks go to what lies beneath.
 
+#include "elements/twips.h"
+
 #include <QWidget>
 
 namespace morvel {
@@ -22,6 +24,7 @@ public:
     float x2() const { return m_x2; }
     float y2() const { return m_y2; }
     void setEnds(float x1, float y1, float x2, float y2);
+    void setEnds(const TwipsEnds& ends) { setEnds(ends.x1, ends.y1, ends.x2, ends.y2); }
 
     int lineWidth() const { return m_width; }
 

@@ -14,6 +14,16 @@ namespace morvel {
 
 inline constexpr double twipsPerPixel = 15.0;
 
+// An element's place: its top-left corner and its size.
+struct TwipsPlace {
+    int left, top, width, height;
+};
+
+// A line's two ends.
+struct TwipsEnds {
+    float x1, y1, x2, y2;
+};
+
 inline int pixels(int twips) {
     return qRound(twips / twipsPerPixel);
 }
@@ -24,6 +34,10 @@ inline QPointF pixelPoint(double x, double y) {
 
 inline QRect twipsRect(int left, int top, int width, int height) {
     return {pixels(left), pixels(top), pixels(width), pixels(height)};
+}
+
+inline QRect twipsRect(const TwipsPlace& place) {
+    return twipsRect(place.left, place.top, place.width, place.height);
 }
 
 } // namespace morvel

@@ -4,11 +4,11 @@
 
 #include "inspector/form2.h"
 
-#include "runtime/runtime.h"
 #include "elements/colorvalue.h"
 #include "elements/label.h"
 #include "elements/lineshape.h"
 #include "elements/twips.h"
+#include "runtime/runtime.h"
 
 #include <QCloseEvent>
 #include <QPainter>
@@ -18,25 +18,29 @@ namespace morvel {
 
 namespace {
 
-constexpr std::array<std::array<int, 4>, 9> boxPlaces{{
-    {240, 240, 855, 735},
-    {1320, 240, 855, 735},
-    {2400, 240, 855, 735},
-    {240, 1200, 855, 855},
-    {1320, 1200, 855, 855},
-    {2400, 1200, 855, 855},
-    {240, 2280, 855, 735},
-    {1320, 2280, 855, 735},
-    {2400, 2280, 855, 735},
+// The rating boxes, box k - 1 for cell k, laid out like the board.
+constexpr std::array<TwipsPlace, 9> boxPlaces{{
+    {.left = 240, .top = 240, .width = 855, .height = 735},
+    {.left = 1320, .top = 240, .width = 855, .height = 735},
+    {.left = 2400, .top = 240, .width = 855, .height = 735},
+    {.left = 240, .top = 1200, .width = 855, .height = 855},
+    {.left = 1320, .top = 1200, .width = 855, .height = 855},
+    {.left = 2400, .top = 1200, .width = 855, .height = 855},
+    {.left = 240, .top = 2280, .width = 855, .height = 735},
+    {.left = 1320, .top = 2280, .width = 855, .height = 735},
+    {.left = 2400, .top = 2280, .width = 855, .height = 735},
 }};
 
-constexpr std::array<std::array<int, 4>, 5> gridEnds{{
+// The grid lines 1 to 4 in the gaps between the boxes (index 0 unused).
+constexpr std::array<TwipsEnds, 5> gridEnds{{
     {},
-    {1200, 120, 1200, 3000},
-    {3360, 2160, 120, 2160},
-    {3360, 1080, 120, 1080},
-    {2280, 120, 2280, 3000},
+    {.x1 = 1200, .y1 = 120, .x2 = 1200, .y2 = 3000}, // between the first and second columns
+    {.x1 = 3360, .y1 = 2160, .x2 = 120, .y2 = 2160}, // between the second and third rows
+    {.x1 = 3360, .y1 = 1080, .x2 = 120, .y2 = 1080}, // between the first and second rows
+    {.x1 = 2280, .y1 = 120, .x2 = 2280, .y2 = 3000}, // between the second and third columns
 }};
+
+constexpr int gridLineWidth = 8;
 
 } // namespace
 
@@ -49,19 +53,17 @@ Form2::Form2(Runtime& runtime)
     setFixedSize(pixels(3468), pixels(3192));
 
     for (int line = 1; line <= 4; ++line) {
-        const auto& ends = gridEnds[line];
-        m_line[line] = new LineShape(this, 8);
+        m_line[line] = new LineShape(this, gridLineWidth);
         m_line[line]->setObjectName(QStringLiteral("Line%1").arg(line));
-        m_line[line]->setEnds(ends[0], ends[1], ends[2], ends[3]);
+        m_line[line]->setEnds(gridEnds[line]);
         m_line[line]->setAccessibleName(QStringLiteral("Grid line %1").arg(line));
         m_line[line]->hide();
     }
     for (int box = 0; box < 9; ++box) {
-        const auto& place = boxPlaces[box];
         // Read-only one-line boxes; a screen reader hears of their texts only once they show.
         auto* text = new Label(QString(), this);
         text->setObjectName(QStringLiteral("Text1(%1)").arg(box));
-        text->setGeometry(twipsRect(place[0], place[1], place[2], place[3]));
+        text->setGeometry(twipsRect(boxPlaces[box]));
         text->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         text->setContentsMargins(2, 0, 2, 0);
         text->setAccessibleName(QStringLiteral("Rating of cell %1").arg(box + 1));

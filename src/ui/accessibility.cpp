@@ -4,14 +4,14 @@
 
 #include "ui/accessibility.h"
 
-#include "engine/movechoice.h"
-#include "inspector/form2.h"
 #include "elements/colorvalue.h"
 #include "elements/frame.h"
 #include "elements/imagebox.h"
 #include "elements/label.h"
 #include "elements/lineshape.h"
 #include "elements/rectangleshape.h"
+#include "engine/movechoice.h"
+#include "inspector/form2.h"
 #include "ui/form1.h"
 
 #include <QAccessibleWidget>

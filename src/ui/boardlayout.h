@@ -8,13 +8,11 @@
 // the strokes of the hand-drawn grid, so the drawing program reads these places too, to keep
 // every stroke in the gaps between them.
 
+#include "elements/twips.h"
+
 #include <array>
 
 namespace morvel {
-
-struct TwipsPlace {
-    int left, top, width, height;
-};
 
 inline constexpr TwipsPlace boardPlace{120, 120, 2850, 2805};
 

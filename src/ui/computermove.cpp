@@ -4,9 +4,9 @@
 
 // The window as the computer's move choice sees it.
 
+#include "elements/imagebox.h"
 #include "inspector/form2.h"
 #include "runtime/runtime.h"
-#include "elements/imagebox.h"
 #include "ui/form1.h"
 #include "ui/resources.h"
 

@@ -11,8 +11,8 @@ namespace morvel {
 
 namespace {
 
-QFont designFont(const QString& family, double points) {
-    static const bool substitutesInstalled = [] {
+void installSubstitutes() {
+    static const bool installed = [] {
         // Where the face and its look-alike are both missing, a plain sans-serif face rather
         // than whatever the system would pick for the name, a script face on some.
         QFont::insertSubstitutions(QStringLiteral("Comic Sans MS"),
@@ -23,28 +23,21 @@ QFont designFont(const QString& family, double points) {
                                                  << QStringLiteral("DejaVu Sans"));
         return true;
     }();
-    Q_UNUSED(substitutesInstalled);
-    QFont font(family);
-    font.setPointSizeF(points);
-    return font;
+    Q_UNUSED(installed);
 }
 
 } // namespace
 
-QFont comicSans(double points, bool bold, bool italic) {
-    QFont font = designFont(QStringLiteral("Comic Sans MS"), points);
-    font.setBold(bold);
-    font.setItalic(italic);
-    return font;
-}
-
-QFont smallFonts(double points) {
-    return designFont(QStringLiteral("Small Fonts"), points);
-}
-
-QFont defaultFont() {
+QFont designFont(const FontDesign& design) {
+    installSubstitutes();
     QFont font = QApplication::font();
-    font.setPointSizeF(8);
+    if (design.face == Face::ComicSans)
+        font.setFamilies({QStringLiteral("Comic Sans MS")});
+    else if (design.face == Face::SmallFonts)
+        font.setFamilies({QStringLiteral("Small Fonts")});
+    font.setPointSizeF(design.points);
+    font.setBold(design.weight == Weight::Bold);
+    font.setItalic(design.slant == Slant::Italic);
     font.setResolveMask(QFont::AllPropertiesResolved);
     return font;
 }

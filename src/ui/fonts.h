@@ -6,17 +6,24 @@
 
 // The design's fonts. The family names stay as designed; where a face is missing, a
 // substitute of similar look stands in (Comic Neue for Comic Sans MS on Linux), and DejaVu Sans
-// where that is missing too.
+// where that is missing too. The default face is the platform's user-interface face.
 
 #include <QFont>
 
 namespace morvel {
 
-QFont comicSans(double points, bool bold = false, bool italic = false);
-QFont smallFonts(double points);
+enum class Face { Default, ComicSans, SmallFonts };
+enum class Weight { Normal, Bold };
+enum class Slant { Upright, Italic };
 
-// The platform's user-interface face at the size the elements were designed for, complete in
-// itself: an element given it inherits nothing from the frame it lies in.
-QFont defaultFont();
+struct FontDesign {
+    Face face = Face::Default;
+    double points = 8; // the size the elements were designed for
+    Weight weight = Weight::Normal;
+    Slant slant = Slant::Upright;
+};
+
+// Complete in itself: an element given it inherits nothing from the frame it lies in.
+QFont designFont(const FontDesign& design);
 
 } // namespace morvel

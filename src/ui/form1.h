@@ -76,7 +76,10 @@ protected:
 
 private:
     void buildWindow();
-    void buildFrame();
+    void connectHandlers();
+    template <typename Element> Element* element(const QString& name) const {
+        return findChild<Element*>(name);
+    }
     void setUpKeyboard();
 
     // Event handlers.

@@ -5,13 +5,13 @@
 // A game from "New Game" to its end: the player's move, the computer's answer, the endings,
 // the locking of the window while the computer thinks, and the refused close meanwhile.
 
-#include "engine/numbers.h"
-#include "inspector/form2.h"
-#include "runtime/runtime.h"
 #include "elements/colorvalue.h"
 #include "elements/imagebox.h"
 #include "elements/label.h"
 #include "elements/lineshape.h"
+#include "engine/numbers.h"
+#include "inspector/form2.h"
+#include "runtime/runtime.h"
 #include "ui/form1.h"
 #include "ui/resources.h"
 

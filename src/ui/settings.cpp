@@ -5,9 +5,9 @@
 // The player's settings: the side, the thinking depth, and the flashing of "New Game" between
 // games. The style needs no handler: the search reads the option buttons itself.
 
-#include "runtime/runtime.h"
 #include "elements/colorvalue.h"
 #include "elements/label.h"
+#include "runtime/runtime.h"
 #include "ui/form1.h"
 
 namespace morvel {

@@ -4,9 +4,9 @@
 
 // Start-up with its calendar events, and the "About" boxes.
 
+#include "elements/imagebox.h"
 #include "engine/numbers.h"
 #include "runtime/runtime.h"
-#include "elements/imagebox.h"
 #include "ui/form1.h"
 #include "ui/resources.h"
 

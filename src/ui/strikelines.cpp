@@ -4,9 +4,9 @@
 
 // Striking through the completed lines of a won game with shaky strokes.
 
-#include "runtime/runtime.h"
 #include "elements/imagebox.h"
 #include "elements/lineshape.h"
+#include "runtime/runtime.h"
 #include "ui/form1.h"
 
 namespace morvel {
