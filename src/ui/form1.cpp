@@ -135,6 +135,14 @@ Form1::~Form1() {
     delete m_inspector;
 }
 
+// The window has no maximise button, but some window managers and Qt's own title bar on Wayland
+// offer to maximise it all the same; it keeps its size and stays where it is.
+void Form1::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMaximized))
+        setWindowState(windowState() & ~Qt::WindowMaximized);
+}
+
 // The elements are made from the back to the front: each lies above those made before it.
 void Form1::buildWindow() {
     for (const ElementDesign& design : form1Design()) {

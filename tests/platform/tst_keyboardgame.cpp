@@ -5,10 +5,10 @@
 // A whole game from the keyboard alone, with real key presses on a real X server whose keyboard
 // is French (AZERTY: the top row gives digits only with Shift). The question box is the real one.
 
-#include "runtime/qtruntime.h"
 #include "elements/colorvalue.h"
 #include "elements/imagebox.h"
 #include "elements/label.h"
+#include "runtime/qtruntime.h"
 #include "ui/form1.h"
 
 #include <QMessageBox>

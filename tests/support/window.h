@@ -6,13 +6,13 @@
 
 // The real main window on the runtime double, with its elements found by their design names.
 
-#include "inspector/form2.h"
-#include "support/boards.h"
-#include "support/scriptedruntime.h"
 #include "elements/imagebox.h"
 #include "elements/label.h"
 #include "elements/lineshape.h"
 #include "elements/textbox.h"
+#include "inspector/form2.h"
+#include "support/boards.h"
+#include "support/scriptedruntime.h"
 #include "ui/form1.h"
 
 #include <QApplication>

@@ -5,8 +5,8 @@
 // Whole games through the real window: the player's moves, the computer's answers, the four
 // endings, "New Game" with its question, the locking of the window and the refused close.
 
-#include "support/window.h"
 #include "elements/colorvalue.h"
+#include "support/window.h"
 #include "ui/resources.h"
 
 #include <QTimer>

@@ -5,9 +5,9 @@
 // The inspector window: its staged display, the gesture that opens it, its boxes, and its life
 // when it is closed or the main window is asked to close in the middle of things.
 
-#include "support/window.h"
 #include "elements/colorvalue.h"
 #include "elements/twips.h"
+#include "support/window.h"
 
 #include <QtTest>
 

@@ -4,10 +4,10 @@
 
 // The main window as designed: places, stacking, starting state, and the program's resources.
 
-#include "support/window.h"
 #include "elements/colorvalue.h"
 #include "elements/frame.h"
 #include "elements/twips.h"
+#include "support/window.h"
 #include "ui/resources.h"
 
 #include <QtTest>
@@ -121,6 +121,11 @@ private slots:
         QCOMPARE(window.form->pos(), QPoint(pixels(5808), pixels(708)));
         QVERIFY(!window.form->windowIcon().isNull());
         QCOMPARE(colorValue(window.form->palette().color(QPalette::Window)), white);
+
+        window.form->show();
+        window.form->setWindowState(Qt::WindowMaximized);
+        QTRY_VERIFY(!(window.form->windowState() & Qt::WindowMaximized));
+        QCOMPARE(window.form->size(), QSize(201, 449));
     }
 
     void startingState() {

@@ -6,9 +6,9 @@
 // checked by rule (a plain one-pixel black border, ink where a caption stands, a stroke three
 // pixels across), not against stored screenshots, so a new font version changes nothing.
 
-#include "support/window.h"
 #include "elements/colorvalue.h"
 #include "elements/frame.h"
+#include "support/window.h"
 #include "ui/resources.h"
 
 #include <QFontInfo>

@@ -5,8 +5,8 @@
 // The player's settings: the side and the pictures it chooses, the depth and its caption, and
 // the flashing of "New Game" between games.
 
-#include "support/window.h"
 #include "elements/colorvalue.h"
+#include "support/window.h"
 
 #include <QTimer>
 #include <QtTest>
