@@ -13,40 +13,61 @@
 
 namespace morvel {
 
+namespace {
+
 bool acceptsPress(const QWidget& element) {
     const QWidget* modal = QApplication::activeModalWidget();
     const bool blocked = modal && modal != element.window() && !modal->isAncestorOf(&element);
     return element.isEnabled() && !blocked;
 }
 
-bool takesPress(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton) {
-        event->ignore();
-        return false;
-    }
-    event->accept();
-    return true;
-}
-
-bool completesClick(const QWidget& element, QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton) {
-        event->ignore();
-        return false;
-    }
-    event->accept();
-    return element.rect().contains(event->position().toPoint());
-}
-
-bool pressesWithKey(QKeyEvent* event) {
+bool isPressKey(const QKeyEvent* event) {
     const int key = event->key();
     const bool pressKey = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
     const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-    if (!pressKey || !plain || event->isAutoRepeat()) {
-        event->ignore();
+    return pressKey && plain && !event->isAutoRepeat();
+}
+
+} // namespace
+
+Clicks::Clicks(QWidget& element)
+    : QObject(&element)
+    , m_element(element) {
+    element.installEventFilter(this);
+}
+
+void Clicks::press() {
+    if (acceptsPress(m_element))
+        emit clicked();
+}
+
+bool Clicks::eventFilter(QObject*, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() != Qt::LeftButton) {
+            mouse->ignore();
+            return true;
+        }
+        mouse->accept();
+        if (event->type() == QEvent::MouseButtonRelease &&
+            m_element.rect().contains(mouse->position().toPoint()))
+            emit clicked();
+        return true;
+    }
+    case QEvent::KeyPress:
+        if (!isPressKey(static_cast<QKeyEvent*>(event)))
+            return false;
+        press();
+        return true;
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+        m_element.update(); // the focus frame
+        return false;
+    default:
         return false;
     }
-    event->accept();
-    return true;
 }
 
 void paintFocusFrame(const QWidget& element, QPainter& painter) {

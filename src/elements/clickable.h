@@ -9,24 +9,32 @@
 // from the mouse, the keyboard or a screen reader, acts only while the element is enabled and no
 // modal window blocks its window.
 
-class QKeyEvent;
-class QString;
-class QMouseEvent;
+#include <QObject>
+
 class QPainter;
 class QWidget;
 
 namespace morvel {
 
-bool acceptsPress(const QWidget& element);
+// Watches one element's mouse, keys and focus and raises its clicks. Other buttons and keys are
+// left for the element's parent.
+class Clicks : public QObject {
+    Q_OBJECT
+public:
+    explicit Clicks(QWidget& element);
 
-// Takes the left button's press; any other button is left for the element's parent.
-bool takesPress(QMouseEvent* event);
+    // What a click does, for the keyboard and for screen readers: a click, if one may act now.
+    void press();
 
-// Whether a release takes the left button and completes a click on `element`.
-bool completesClick(const QWidget& element, QMouseEvent* event);
+signals:
+    void clicked();
 
-// Whether a key presses the focused element; other keys are left for its window.
-bool pressesWithKey(QKeyEvent* event);
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget& m_element;
+};
 
 // A one-pixel dotted rectangle inside the element while it has the keyboard focus. The elements
 // take the focus from the keyboard only, so a mouse player never sees it.

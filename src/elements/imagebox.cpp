@@ -11,7 +11,10 @@
 namespace morvel {
 
 ImageBox::ImageBox(QWidget* parent)
-    : QWidget(parent) {}
+    : QWidget(parent)
+    , m_clicks(new Clicks(*this)) {
+    connect(m_clicks, &Clicks::clicked, this, &ImageBox::clicked);
+}
 
 // A screen reader names a cell after the stone it shows.
 void ImageBox::setPicture(const Picture& picture) {
@@ -23,8 +26,7 @@ void ImageBox::setPicture(const Picture& picture) {
 }
 
 void ImageBox::press() {
-    if (acceptsPress(*this))
-        emit clicked();
+    m_clicks->press();
 }
 
 // At one device pixel to a logical one the bitmap is stretched pixel for pixel, as designed. On
@@ -47,28 +49,6 @@ void ImageBox::drawPicture(QPainter& painter) const {
                                            Qt::SmoothTransformation);
     scaled.setDevicePixelRatio(ratio);
     painter.drawPixmap(QPoint(0, 0), scaled);
-}
-
-void ImageBox::mousePressEvent(QMouseEvent* event) {
-    takesPress(event);
-}
-
-void ImageBox::mouseReleaseEvent(QMouseEvent* event) {
-    if (completesClick(*this, event))
-        emit clicked();
-}
-
-void ImageBox::keyPressEvent(QKeyEvent* event) {
-    if (pressesWithKey(event))
-        press();
-}
-
-void ImageBox::focusInEvent(QFocusEvent*) {
-    update();
-}
-
-void ImageBox::focusOutEvent(QFocusEvent*) {
-    update();
 }
 
 } // namespace morvel

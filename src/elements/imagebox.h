@@ -10,6 +10,8 @@
 
 #include "elements/picture.h"
 
+#include "elements/clickable.h"
+
 #include <QWidget>
 
 class QPainter;
@@ -35,13 +37,9 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    Clicks* m_clicks;
     void drawPicture(QPainter& painter) const;
 
     Picture m_picture;

@@ -28,7 +28,9 @@ void setEnabledColor(QWidget* widget, QPalette::ColorRole role, int value) {
 } // namespace
 
 Label::Label(const QString& caption, QWidget* parent)
-    : QLabel(parent) {
+    : QLabel(parent)
+    , m_clicks(new Clicks(*this)) {
+    connect(m_clicks, &Clicks::clicked, this, &Label::clicked);
     setTextFormat(Qt::PlainText);
     setAutoFillBackground(true);
     setCaption(caption);
@@ -94,30 +96,7 @@ void Label::paintEvent(QPaintEvent* event) {
 }
 
 void Label::press() {
-    if (acceptsPress(*this))
-        emit clicked();
-}
-
-void Label::mousePressEvent(QMouseEvent* event) {
-    takesPress(event);
-}
-
-void Label::mouseReleaseEvent(QMouseEvent* event) {
-    if (completesClick(*this, event))
-        emit clicked();
-}
-
-void Label::keyPressEvent(QKeyEvent* event) {
-    if (pressesWithKey(event))
-        press();
-}
-
-void Label::focusInEvent(QFocusEvent*) {
-    update();
-}
-
-void Label::focusOutEvent(QFocusEvent*) {
-    update();
+    m_clicks->press();
 }
 
 } // namespace morvel

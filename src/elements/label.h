@@ -7,6 +7,8 @@
 // A label that can act as a button: a caption, a plain one-pixel border or none, fore and back
 // colours, and a click on the left button while it is enabled.
 
+#include "elements/clickable.h"
+
 #include <QLabel>
 
 namespace morvel {
@@ -36,13 +38,9 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    Clicks* m_clicks;
     bool m_bordered = false;
 };
 
