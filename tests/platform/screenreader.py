@@ -122,6 +122,14 @@ try:
     check(took < 1, "pressing New Game answers at once (%.3f s)" % took)
     no = wait_for(lambda: find(app, name="&No") or find(app, name="No"))
     check(no is not None, "the question box opens and its No button can be found")
+    # The box blocks the window: a press through the bus does nothing then, as a click would.
+    cell_5 = find(window, name="Cell 5, empty")
+    before = len(heard)
+    press(cell_5)
+    pump(0.5)
+    check(find(window, name="Cell 5, empty") is not None and
+          not any(name and name.startswith("Cell 5,") for _, name, _ in heard[before:]),
+          "a cell pressed while the question box is up stays empty")
     press(no)
     wait_for(lambda: find(app, name="&No") is None and find(app, name="No") is None)
 
