@@ -45,6 +45,9 @@ bool Clicks::eventFilter(QObject*, QEvent* event) {
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease: {
+        // A filter sees the events of a disabled element too, which the element itself does not.
+        if (!m_element.isEnabled())
+            return false;
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() != Qt::LeftButton) {
             mouse->ignore();

@@ -219,6 +219,18 @@ private slots:
         QVERIFY(clicked);
     }
 
+    // A disabled element raises no click: the cells already played, and the side labels in a game.
+    void clicksOnDisabledElementsDoNothing() {
+        Window window;
+        window.clickCell(5);
+        const QString board = window.tags();
+        window.clickCell(5);
+        window.clickCell(board.indexOf('X') + 1);
+        window.click(window.label("Label4"));
+        QCOMPARE(window.tags(), board);
+        QCOMPARE(window.label("Label2")->foreColor(), pureRed);
+    }
+
     void abandonedGameCountsForNobody() {
         Window window;
         window.clickCell(1);
