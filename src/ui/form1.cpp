@@ -173,8 +173,6 @@ void Form1::buildWindow() {
     m_label1 = element<Label>("Label1");
     for (int i = 1; i <= 8; ++i)
         m_label7[i] = element<Label>(QStringLiteral("Label7(%1)").arg(i));
-    m_shape3 = element<RectangleShape>("Shape3");
-    m_shape1 = element<RectangleShape>("Shape1");
     m_text1 = element<TextBox>("Text1");
     m_option1 = element<QRadioButton>("Option1");
     m_option2 = element<QRadioButton>("Option2");

@@ -33,7 +33,6 @@ class Frame;
 class ImageBox;
 class Label;
 class LineShape;
-class RectangleShape;
 class Runtime;
 class TextBox;
 
@@ -123,8 +122,6 @@ private:
     QRadioButton* m_option2;            // "Singles"
     QRadioButton* m_option1;            // "Doubles"
     TextBox* m_text1;                   // the reply box
-    RectangleShape* m_shape1;           // frames the reply box
-    RectangleShape* m_shape3;           // frames the depth caption and buttons
     std::array<Label*, 9> m_label7;     // the depth buttons 1 to 8 (index 0 unused)
     Label* m_label1;                    // the depth caption
     Label* m_label8;                    // the progress indicator
