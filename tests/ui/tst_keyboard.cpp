@@ -91,6 +91,23 @@ private slots:
         QCOMPARE(int(window.form->maxdepth()), 2);
     }
 
+    // A click gives no element the focus, so a mouse player never sees a focus frame.
+    void clicksGiveNoFocus() {
+        Window window;
+        window.form->show();
+        QApplication::setActiveWindow(window.form.get());
+        QTRY_VERIFY(window.form->isActiveWindow());
+        for (QWidget* element :
+             {static_cast<QWidget*>(window.depthButton(3)),
+              static_cast<QWidget*>(window.label("Label4")),
+              static_cast<QWidget*>(window.option(1)), static_cast<QWidget*>(window.cell(2))})
+            window.click(element);
+        QCOMPARE(QApplication::focusWidget(), window.form.get());
+        QTest::keyClick(window.form.get(), Qt::Key_Tab);
+        const int firstEmpty = window.tags().indexOf('.') + 1; // the computer answered on one
+        QCOMPARE(QApplication::focusWidget(), window.cell(firstEmpty));
+    }
+
     void otherKeysDoNothing() {
         Window window;
         for (Qt::Key key : {Qt::Key_0, Qt::Key_A, Qt::Key_N})
