@@ -101,6 +101,10 @@ bool actsAsButton(const QString& name) {
     return buttons.contains(name) || name.startsWith(QLatin1String("Label7("));
 }
 
+bool isCell(const ImageBox* image) {
+    return image->objectName().startsWith(QLatin1String("Image1("));
+}
+
 bool isSide(const QString& name) {
     return name == QLatin1String("Label2") || name == QLatin1String("Label4");
 }
@@ -143,42 +147,35 @@ QString labelName(const Label* label) {
 
 QAccessibleInterface* accessibleElement(const QString&, QObject* object) {
     if (auto* image = qobject_cast<ImageBox*>(object)) {
-        ImageBox* cell = image;
         return new ElementAccessible(
-            image, {.role =
-                        [cell] {
-                            return cell->objectName().startsWith(QLatin1String("Image1("))
-                                       ? QAccessible::Button
-                                       : QAccessible::Graphic;
-                        },
-                    .name =
-                        [cell] {
-                            if (!cell->objectName().startsWith(QLatin1String("Image1(")))
-                                return cell->accessibleName();
-                            return cell->accessibleName() + QStringLiteral(", ") +
-                                   symbolShown(cell);
-                        },
-                    .press =
-                        [cell] {
-                            cell->press();
-                        }});
+            image,
+            {.role = [image] { return isCell(image) ? QAccessible::Button : QAccessible::Graphic; },
+             .name =
+                 [image] {
+                     if (!isCell(image))
+                         return image->accessibleName();
+                     return image->accessibleName() + QStringLiteral(", ") + symbolShown(image);
+                 },
+             .press =
+                 [image] {
+                     image->press();
+                 }});
     }
     if (auto* label = qobject_cast<Label*>(object)) {
-        Label* element = label;
         return new ElementAccessible(
             label, {.role =
-                        [element] {
-                            const QString name = element->objectName();
+                        [label] {
+                            const QString name = label->objectName();
                             return isSide(name)         ? QAccessible::RadioButton
                                    : actsAsButton(name) ? QAccessible::Button
                                                         : QAccessible::StaticText;
                         },
-                    .name = [element] { return labelName(element); },
-                    .press = [element] { element->press(); },
+                    .name = [label] { return labelName(label); },
+                    .press = [label] { label->press(); },
                     .checked =
-                        [element] {
-                            return isSide(element->objectName())
-                                       ? std::optional<bool>(element->foreColor() == pureRed)
+                        [label] {
+                            return isSide(label->objectName())
+                                       ? std::optional<bool>(label->foreColor() == pureRed)
                                        : std::nullopt;
                         }});
     }
