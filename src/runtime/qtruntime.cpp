@@ -6,6 +6,7 @@
 
 #include "runtime/emptytitle.h"
 #include "runtime/messagebox.h"
+#include "runtime/titlebars.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -65,6 +66,12 @@ void QtRuntime::show(QWidget& window) {
            !window.windowHandle()->isExposed())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+bool QtRuntime::ownTitleBars() {
+    if (!m_ownTitleBars)
+        m_ownTitleBars = programDrawsTitleBars();
+    return *m_ownTitleBars;
 }
 
 void QtRuntime::yield() {

@@ -20,12 +20,14 @@ public:
     int messageBox(const QString& text, int style,
                    const std::optional<QString>& title = std::nullopt) override;
     void show(QWidget& window) override;
+    bool ownTitleBars() override;
     void yield() override;
     void sleep(int milliseconds) override;
     [[noreturn]] void end() override;
 
 private:
     std::mt19937 m_generator;
+    std::optional<bool> m_ownTitleBars; // asked of the platform once
 };
 
 // A uniform number in [0, 1) from the top 24 bits of one 32-bit output: exactly representable

@@ -53,6 +53,9 @@ public:
     // Shows a window and returns once the window system has exposed it and it is painted, or
     // after a second at the most.
     virtual void show(QWidget& window) = 0;
+    // Whether the windows bear title bars the program draws: where the platform's own would offer
+    // to maximise a window of fixed size.
+    virtual bool ownTitleBars() = 0;
     // Runs the pending events of every window before it returns.
     virtual void yield() = 0;
     // Blocks the thread: no event runs and nothing repaints meanwhile.

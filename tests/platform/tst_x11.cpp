@@ -96,6 +96,12 @@ private slots:
         QCOMPARE(wmName, shown);
     }
 
+    // On X the window manager draws the title bars.
+    void titleBarsAreTheWindowManagers() {
+        QtRuntime runtime;
+        QVERIFY(!runtime.ownTitleBars());
+    }
+
     // The window system exposes a new window a little later, and not always as late: each case
     // runs a few fresh windows.
     void shownWindowIsExposedAndPainted() {

@@ -36,6 +36,7 @@ public:
     int messageBox(const QString& text, int style,
                    const std::optional<QString>& title = std::nullopt) override;
     void show(QWidget& window) override;
+    bool ownTitleBars() override { return titleBars; }
     void yield() override;
     void sleep(int milliseconds) override;
     [[noreturn]] void end() override;
@@ -47,6 +48,7 @@ public:
     int reseedCount = 0;
 
     MonthDay date{3, 15};
+    bool titleBars = false;
 
     // Answers come from here first; once it is empty, No for a Yes/No box and OK otherwise.
     std::deque<int> answers;
