@@ -7,6 +7,7 @@
 #include "elements/colorvalue.h"
 #include "elements/label.h"
 #include "elements/lineshape.h"
+#include "elements/titlebar.h"
 #include "elements/twips.h"
 #include "runtime/runtime.h"
 
@@ -51,9 +52,10 @@ Form2::Form2(Runtime& runtime)
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Secret"));
     setFixedSize(pixels(3468), pixels(3192));
+    m_clientArea = &clientArea(*this, runtime.ownTitleBars());
 
     for (int line = 1; line <= 4; ++line) {
-        m_line[line] = new LineShape(this, gridLineWidth);
+        m_line[line] = new LineShape(m_clientArea, gridLineWidth);
         m_line[line]->setObjectName(QStringLiteral("Line%1").arg(line));
         m_line[line]->setEnds(gridEnds[line]);
         m_line[line]->setAccessibleName(QStringLiteral("Grid line %1").arg(line));
@@ -61,7 +63,7 @@ Form2::Form2(Runtime& runtime)
     }
     for (int box = 0; box < 9; ++box) {
         // Read-only one-line boxes; a screen reader hears of their texts only once they show.
-        auto* text = new Label(QString(), this);
+        auto* text = new Label(QString(), m_clientArea);
         text->setObjectName(QStringLiteral("Text1(%1)").arg(box));
         text->setGeometry(twipsRect(boxPlaces[box]));
         text->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -134,6 +136,7 @@ void Form2::clearPrinted() {
 
 void Form2::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    painter.translate(m_clientArea->pos());
     const QFontMetrics metrics(font());
     int baseline = metrics.ascent();
     for (const QString& line : m_printed) {

@@ -11,6 +11,7 @@
 #include "elements/lineshape.h"
 #include "elements/rectangleshape.h"
 #include "elements/textbox.h"
+#include "elements/titlebar.h"
 #include "elements/twips.h"
 #include "inspector/form2.h"
 #include "runtime/runtime.h"
@@ -126,6 +127,7 @@ Form1::Form1(Runtime& runtime, QWidget* parent)
     setPalette(background);
     setAutoFillBackground(true);
     setFont(designFont({}));
+    m_clientArea = &clientArea(*this, m_runtime.ownTitleBars());
     buildWindow();
     connectHandlers();
     setUpKeyboard();
@@ -146,7 +148,7 @@ void Form1::changeEvent(QEvent* event) {
 // The elements are made from the back to the front: each lies above those made before it.
 void Form1::buildWindow() {
     for (const ElementDesign& design : form1Design()) {
-        QWidget* parent = this;
+        QWidget* parent = m_clientArea;
         if (design.within == Within::Frame)
             parent = m_frame1;
         QWidget* element = make(design, parent);

@@ -81,6 +81,7 @@ private:
         return findChild<Element*>(name);
     }
     void setUpKeyboard();
+    bool isBareBackground(QPoint position) const;
 
     // Event handlers.
     void cellClick(int index);
@@ -117,6 +118,7 @@ private:
     std::int16_t m_myscore = 0;
     std::int16_t m_yourscore = 0;
 
+    QWidget* m_clientArea; // where the elements lie: the window, or the area below its title bar
     QTimer* m_timer1;                   // makes "New Game" flash between games
     Frame* m_frame1;                    // the frame "AI"
     QRadioButton* m_option2;            // "Singles"

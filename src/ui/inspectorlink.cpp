@@ -31,15 +31,20 @@ void Form1::unloadInspector() {
 
 // A press or release that an element did not take still reaches the window; only the bare
 // background counts, at both ends of the gesture.
+bool Form1::isBareBackground(QPoint position) const {
+    const QWidget* under = childAt(position);
+    return under == nullptr || under == m_clientArea;
+}
+
 void Form1::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::RightButton)
-        m_rightPressOnBackground = childAt(event->position().toPoint()) == nullptr;
+        m_rightPressOnBackground = isBareBackground(event->position().toPoint());
 }
 
 void Form1::mouseReleaseEvent(QMouseEvent* event) {
     const Qt::KeyboardModifiers keys =
         event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-    const bool overBackground = childAt(event->position().toPoint()) == nullptr;
+    const bool overBackground = isBareBackground(event->position().toPoint());
     const bool fromBackground = std::exchange(m_rightPressOnBackground, false);
     if (event->button() == Qt::RightButton && keys == Qt::ShiftModifier && overBackground &&
         fromBackground)

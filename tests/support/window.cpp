@@ -8,8 +8,10 @@
 
 namespace morvel::test {
 
-Window::Window()
-    : form(std::make_unique<Form1>(runtime)) {}
+Window::Window(TitleBars titleBars) {
+    runtime.titleBars = titleBars == TitleBars::Own;
+    form = std::make_unique<Form1>(runtime);
+}
 
 Window::~Window() {
     form.reset();

@@ -23,9 +23,12 @@
 
 namespace morvel::test {
 
+// Whose title bars the windows bear: the platform's, or the program's own.
+enum class TitleBars { Platform, Own };
+
 class Window {
 public:
-    Window();
+    explicit Window(TitleBars titleBars = TitleBars::Platform);
     ~Window();
 
     ScriptedRuntime runtime;

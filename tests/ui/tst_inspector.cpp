@@ -156,10 +156,11 @@ private slots:
         QTest::addColumn<int>("button");
         QTest::addColumn<int>("keys");
         QTest::addColumn<bool>("opens");
+        QTest::addColumn<bool>("ownTitleBar");
         const int right = Qt::RightButton, shift = Qt::ShiftModifier;
         const auto row = [&](const char* name, const char* pressOn, const char* releaseOver,
-                             int button, int keys, bool opens) {
-            QTest::newRow(name) << pressOn << releaseOver << button << keys << opens;
+                             int button, int keys, bool opens, bool ownTitleBar = false) {
+            QTest::newRow(name) << pressOn << releaseOver << button << keys << opens << ownTitleBar;
         };
         row("right, Shift alone", "Form1", "Form1", right, shift, true);
         row("right, Shift and Ctrl", "Form1", "Form1", right, shift | Qt::ControlModifier, false);
@@ -176,6 +177,11 @@ private slots:
             false);
         row("pressed on the background, released over a cell", "Form1", "Image1(1)", right, shift,
             false);
+        // Below a title bar of the program's own, the background is the area the elements lie in.
+        row("own title bar, the background", "ClientArea", "ClientArea", right, shift, true, true);
+        row("own title bar, over the bar", "TitleBar", "TitleBar", right, shift, false, true);
+        row("own title bar, pressed on the bar", "TitleBar", "ClientArea", right, shift, false,
+            true);
     }
 
     void gesture() {
@@ -184,7 +190,9 @@ private slots:
         QFETCH(int, button);
         QFETCH(int, keys);
         QFETCH(bool, opens);
-        Window window;
+        QFETCH(bool, ownTitleBar);
+        Window window(ownTitleBar ? morvel::test::TitleBars::Own
+                                  : morvel::test::TitleBars::Platform);
         window.form->show();
         window.form->load();
         const auto element = [&](const QString& name) -> QWidget* {

@@ -1,0 +1,141 @@
+// SPDX-FileCopyrightText: 2026 The Morvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "elements/titlebar.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QToolButton>
+#include <QWindow>
+
+#include <algorithm>
+
+namespace morvel {
+
+namespace {
+
+constexpr int margin = 6;
+constexpr int iconSize = 16;
+constexpr int buttonSize = 22;
+
+enum class Glyph { Minimise, Close };
+
+// A bold line or cross in the text colour, drawn at twice the size for sharp screens.
+QIcon glyphIcon(Glyph glyph, const QColor& colour) {
+    constexpr int scale = 2;
+    QPixmap pixmap(iconSize * scale, iconSize * scale);
+    pixmap.setDevicePixelRatio(scale);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(colour, 2, Qt::SolidLine, Qt::RoundCap));
+    const QRectF box(4, 4, iconSize - 8, iconSize - 8);
+    if (glyph == Glyph::Minimise) {
+        painter.drawLine(box.bottomLeft(), box.bottomRight());
+    } else {
+        painter.drawLine(box.topLeft(), box.bottomRight());
+        painter.drawLine(box.bottomLeft(), box.topRight());
+    }
+    return QIcon(pixmap);
+}
+
+QToolButton* addButton(QWidget& bar, Glyph glyph, const QString& name) {
+    auto* button = new QToolButton(&bar);
+    button->setIcon(glyphIcon(glyph, bar.palette().color(QPalette::WindowText)));
+    button->setIconSize(QSize(iconSize, iconSize));
+    button->setAutoRaise(true);
+    // Like the platform's title bar, it stays out of the window's keyboard order.
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setToolTip(name);
+    button->setAccessibleName(name);
+    return button;
+}
+
+} // namespace
+
+TitleBar::TitleBar(QWidget& window)
+    : QWidget(&window) {
+    setObjectName(QStringLiteral("TitleBar"));
+    // The desktop's colours and font, not the window's own.
+    setPalette(QApplication::palette());
+    setFont(QApplication::font());
+    setAutoFillBackground(true);
+    setGeometry(0, 0, window.width(), height);
+
+    int right = width() - margin;
+    const auto place = [&right](QToolButton* button) {
+        right -= buttonSize;
+        button->setGeometry(right, (height - buttonSize) / 2, buttonSize, buttonSize);
+        right -= 2;
+    };
+    QToolButton* close = addButton(*this, Glyph::Close, QStringLiteral("Close"));
+    place(close);
+    connect(close, &QToolButton::clicked, &window, &QWidget::close);
+    if (window.windowFlags() & Qt::WindowMinimizeButtonHint) {
+        QToolButton* minimise = addButton(*this, Glyph::Minimise, QStringLiteral("Minimise"));
+        place(minimise);
+        connect(minimise, &QToolButton::clicked, &window, &QWidget::showMinimized);
+    }
+
+    connect(&window, &QWidget::windowTitleChanged, this, qOverload<>(&QWidget::update));
+    connect(&window, &QWidget::windowIconChanged, this, qOverload<>(&QWidget::update));
+}
+
+void TitleBar::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QWidget* window = this->window();
+    const QIcon icon = window->windowIcon();
+    int left = margin;
+    if (!icon.isNull()) {
+        icon.paint(&painter, QRect(left, (height - iconSize) / 2, iconSize, iconSize));
+        left += iconSize + margin;
+    }
+
+    // The title is centred over the whole bar where it fits between the icon and the buttons.
+    const QList<QToolButton*> buttons = findChildren<QToolButton*>();
+    int right = width() - margin;
+    for (const QToolButton* button : buttons)
+        right = std::min(right, button->x() - margin);
+    const QFontMetrics metrics(font());
+    const int room = right - left;
+    const QString title = metrics.elidedText(window->windowTitle(), Qt::ElideRight, room);
+    const int titleWidth = metrics.horizontalAdvance(title);
+    const int centred = (width() - titleWidth) / 2;
+    const int x = std::clamp(centred, left, std::max(left, right - titleWidth));
+    painter.setPen(palette().color(window->isActiveWindow() ? QPalette::Active : QPalette::Disabled,
+                                   QPalette::WindowText));
+    painter.drawText(QRect(x, 0, titleWidth, height), Qt::AlignLeft | Qt::AlignVCenter, title);
+
+    painter.setPen(palette().color(QPalette::Mid));
+    painter.drawLine(0, height - 1, width() - 1, height - 1);
+}
+
+void TitleBar::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && window()->windowHandle())
+        window()->windowHandle()->startSystemMove();
+}
+
+// The window passes its activation on to its children; the title greys while it is inactive.
+bool TitleBar::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate)
+        update();
+    return QWidget::event(event);
+}
+
+QWidget& clientArea(QWidget& window, bool ownTitleBar) {
+    if (!ownTitleBar)
+        return window;
+    const QSize size = window.size();
+    new TitleBar(window); // which reads the buttons off the window's flags first
+    // Qt keeps a frame on any window that asks for a title or buttons.
+    window.setWindowFlags((window.windowFlags() & Qt::WindowType_Mask) | Qt::FramelessWindowHint);
+    window.setFixedSize(size.width(), size.height() + TitleBar::height);
+    auto* area = new QWidget(&window);
+    area->setObjectName(QStringLiteral("ClientArea"));
+    area->setGeometry(QRect(QPoint(0, TitleBar::height), size));
+    return *area;
+}
+
+} // namespace morvel

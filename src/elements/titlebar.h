@@ -1,0 +1,34 @@
+// SPDX-FileCopyrightText: 2026 The Morvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// A title bar of the program's own, for windows of a fixed size where the platform would draw one
+// that offers to maximise them: the window's icon and title, a minimise button when the window has
+// one, and a close button. Dragging the bar moves the window.
+
+#include <QWidget>
+
+namespace morvel {
+
+class TitleBar : public QWidget {
+    Q_OBJECT
+public:
+    explicit TitleBar(QWidget& window);
+
+    static constexpr int height = 28;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    bool event(QEvent* event) override;
+};
+
+// The widget a window's elements go in. With a title bar of its own the window loses the
+// platform's, grows by the bar, and its elements lie in an area of its former size below the bar;
+// otherwise they lie in the window itself. For a window that has its fixed size and was never
+// shown.
+QWidget& clientArea(QWidget& window, bool ownTitleBar);
+
+} // namespace morvel

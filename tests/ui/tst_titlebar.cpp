@@ -1,0 +1,164 @@
+// SPDX-FileCopyrightText: 2026 The Morvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Windows that bear a title bar of the program's own: what the bar offers, that everything below
+// it looks as in a window with the platform's title bar, and what its buttons do.
+
+#include "elements/titlebar.h"
+#include "support/window.h"
+
+#include <QToolButton>
+#include <QtTest>
+
+using morvel::Form2;
+using morvel::TitleBar;
+using morvel::test::TitleBars;
+using morvel::test::Window;
+
+namespace {
+
+QWidget& windowNamed(Window& window, const QString& name) {
+    if (name == QLatin1String("Form2"))
+        return window.form->inspector();
+    return *window.form;
+}
+
+QStringList buttonNames(const QWidget& window) {
+    QStringList names;
+    for (const QToolButton* button : window.findChildren<QToolButton*>())
+        names << button->accessibleName();
+    names.sort();
+    return names;
+}
+
+QToolButton* button(const QWidget& window, const QString& name) {
+    for (QToolButton* button : window.findChildren<QToolButton*>()) {
+        if (button->accessibleName() == name)
+            return button;
+    }
+    return nullptr;
+}
+
+// The window as painted below its title bar, or whole when it has none.
+QImage belowTitleBar(QWidget& window) {
+    const int top = window.findChild<TitleBar*>() ? TitleBar::height : 0;
+    return window.grab(QRect(0, top, window.width(), window.height() - top)).toImage();
+}
+
+} // namespace
+
+class TestTitleBar : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { QVERIFY(morvel::test::noWindowLeft()); }
+
+    void design_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QSize>("designed");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::newRow("main window")
+            << "Form1" << QSize(201, 449) << QStringList{"Close", "Minimise"};
+        QTest::newRow("inspector") << "Form2" << QSize(231, 213) << QStringList{"Close"};
+    }
+
+    void design() {
+        QFETCH(QString, name);
+        QFETCH(QSize, designed);
+        QFETCH(QStringList, buttons);
+
+        Window plain;
+        QWidget& platforms = windowNamed(plain, name);
+        QVERIFY(!platforms.findChild<TitleBar*>());
+        QVERIFY(!(platforms.windowFlags() & Qt::FramelessWindowHint));
+        QCOMPARE(platforms.size(), designed);
+
+        Window own(TitleBars::Own);
+        QWidget& window = windowNamed(own, name);
+        QVERIFY(window.windowFlags() & Qt::FramelessWindowHint);
+        QCOMPARE(window.minimumSize(), designed + QSize(0, TitleBar::height));
+        QCOMPARE(window.maximumSize(), window.minimumSize());
+        auto* bar = window.findChild<TitleBar*>();
+        QVERIFY(bar);
+        QCOMPARE(bar->geometry(), QRect(0, 0, designed.width(), TitleBar::height));
+        QCOMPARE(buttonNames(window), buttons);
+        for (const QToolButton* button : window.findChildren<QToolButton*>())
+            QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+    }
+
+    // Below its own title bar a window looks exactly as it does with the platform's.
+    void looks_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("main window") << "Form1";
+        QTest::newRow("inspector, logging on") << "Form2";
+    }
+
+    void looks() {
+        QFETCH(QString, name);
+        QList<QImage> seen;
+        for (TitleBars titleBars : {TitleBars::Platform, TitleBars::Own}) {
+            Window window(titleBars);
+            QWidget& shown = windowNamed(window, name);
+            if (name == QLatin1String("Form2")) {
+                // The staged display's first lines, as the first wait begins.
+                window.runtime.onYield = [&] {
+                    if (seen.size() < (titleBars == TitleBars::Own ? 2 : 1))
+                        seen << belowTitleBar(shown);
+                };
+                window.form->inspector().logon();
+            } else {
+                window.form->show();
+                window.form->load();
+                seen << belowTitleBar(shown);
+            }
+        }
+        QCOMPARE(seen.size(), 2);
+        QCOMPARE(seen[1], seen[0]);
+    }
+
+    // The title, centred; it is not painted where there is none.
+    void title() {
+        Window window(TitleBars::Own);
+        auto* bar = window.form->findChild<TitleBar*>();
+        const QImage titled = bar->grab().toImage();
+        window.form->setWindowTitle(QString());
+        const QImage untitled = bar->grab().toImage();
+        QRect differs;
+        for (int y = 0; y < titled.height(); ++y) {
+            for (int x = 0; x < titled.width(); ++x) {
+                if (titled.pixel(x, y) != untitled.pixel(x, y))
+                    differs |= QRect(x, y, 1, 1);
+            }
+        }
+        QVERIFY(!differs.isEmpty());
+        QVERIFY2(qAbs(differs.center().x() - bar->width() / 2) <= 2,
+                 qPrintable(QStringLiteral("title ink from x %1 to %2")
+                                .arg(differs.left())
+                                .arg(differs.right())));
+    }
+
+    void closeButton() {
+        Window window(TitleBars::Own);
+        window.form->show();
+        window.form->load();
+        Form2& inspector = window.form->inspector();
+        inspector.show();
+        QTest::mouseClick(button(inspector, "Close"), Qt::LeftButton);
+        QVERIFY(!window.form->loadedInspector());
+        QVERIFY(window.form->isVisible());
+        QTest::mouseClick(button(*window.form, "Close"), Qt::LeftButton);
+        QVERIFY(!window.form->isVisible());
+    }
+
+    void minimiseButton() {
+        Window window(TitleBars::Own);
+        window.form->show();
+        window.form->load();
+        QTest::mouseClick(button(*window.form, "Minimise"), Qt::LeftButton);
+        QVERIFY(window.form->windowState() & Qt::WindowMinimized);
+        QVERIFY(window.form->isVisible());
+    }
+};
+
+QTEST_MAIN(TestTitleBar)
+#include "tst_titlebar.moc"
