@@ -10,6 +10,7 @@
 #include "elements/label.h"
 #include "elements/lineshape.h"
 #include "elements/rectangleshape.h"
+#include "elements/titlebar.h"
 #include "engine/movechoice.h"
 #include "inspector/form2.h"
 #include "ui/form1.h"
@@ -192,6 +193,14 @@ QAccessibleInterface* accessibleElement(const QString&, QObject* object) {
                                                      [inspector] {
                                                          return inspector->windowTitle();
                                                      }});
+    }
+    if (auto* bar = qobject_cast<TitleBar*>(object)) {
+        // Qt passes a title bar on to AT-SPI as text; a tool bar is the nearest role it carries.
+        return new ElementAccessible(bar, {.role = [] { return QAccessible::ToolBar; },
+                                           .name =
+                                               [bar] {
+                                                   return bar->window()->windowTitle();
+                                               }});
     }
     if (auto* frame = qobject_cast<Frame*>(object)) {
         return new ElementAccessible(frame, {.role = [] { return QAccessible::Grouping; },

@@ -4,10 +4,12 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# A whole game as a screen reader has it: the program on a private X server, its elements read
-# and pressed over the real accessibility bus, its changes heard as the bus's events.
+# A whole game as a screen reader has it: the program on a private X server or Wayland
+# compositor, its elements read and pressed over the real accessibility bus, its changes heard as
+# the bus's events.
 # Usage: screenreader.py PROGRAM (inside a session and accessibility bus of its own).
 
+import os
 import re
 import subprocess
 import sys
@@ -166,6 +168,21 @@ try:
           "the progress is heard")
     check(not any(name and name.startswith("Rating of cell") for _, name, _ in heard),
           "the hidden inspector says nothing")
+
+    # Where the compositor leaves the title bar to the program, the window bears its own, which
+    # offers no maximise; where the desktop draws it, the window holds none.
+    bar = find(window, role=pyatspi.ROLE_TOOL_BAR)
+    if os.environ.get("QT_QPA_PLATFORM") == "wayland":
+        check(bar is not None and bar.name == "Morvel", "the window's own title bar reads Morvel")
+        buttons = sorted(b.name for b in descendants(bar)
+                         if b.getRole() == pyatspi.ROLE_PUSH_BUTTON) if bar else []
+        check(buttons == ["Close", "Minimise"], "its buttons: %s" % ", ".join(buttons))
+        if bar is not None:
+            press(find(bar, name="Close"))
+        ended = wait_for(lambda: program.poll() is not None, 5)
+        check(ended and program.returncode == 0, "pressing Close over the bus ends the program")
+    else:
+        check(bar is None, "no title bar of its own on X")
 
     print("What the screen reader heard (names as read when each event came in):")
     said = None
