@@ -7,9 +7,9 @@
 #include "elements/colorvalue.h"
 #include "elements/label.h"
 #include "elements/lineshape.h"
-#include "elements/titlebar.h"
 #include "elements/twips.h"
 #include "runtime/runtime.h"
+#include "runtime/titlebar.h"
 
 #include <QCloseEvent>
 #include <QPainter>

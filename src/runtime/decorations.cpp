@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "runtime/titlebars.h"
+#include "runtime/decorations.h"
 
 #include <QGuiApplication>
 

@@ -4,9 +4,10 @@
 
 #include "runtime/qtruntime.h"
 
+#include "runtime/decorations.h"
 #include "runtime/emptytitle.h"
 #include "runtime/messagebox.h"
-#include "runtime/titlebars.h"
+#include "runtime/titlebar.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -50,6 +51,8 @@ MonthDay QtRuntime::today() const {
 int QtRuntime::messageBox(const QString& text, int style, const std::optional<QString>& title) {
     QMessageBox box;
     configureMessageBox(box, text, style, title);
+    if (ownTitleBars())
+        addTitleBar(box);
     if (title && title->isEmpty())
         keepTitleEmpty(box);
     box.exec();

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "elements/titlebar.h"
+#include "runtime/titlebar.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -63,24 +63,34 @@ TitleBar::TitleBar(QWidget& window)
     setFont(QApplication::font());
     setAutoFillBackground(true);
     setGeometry(0, 0, window.width(), height);
+    window.installEventFilter(this);
 
-    int right = width() - margin;
-    const auto place = [&right](QToolButton* button) {
-        right -= buttonSize;
-        button->setGeometry(right, (height - buttonSize) / 2, buttonSize, buttonSize);
-        right -= 2;
-    };
     QToolButton* close = addButton(*this, Glyph::Close, QStringLiteral("Close"));
-    place(close);
     connect(close, &QToolButton::clicked, &window, &QWidget::close);
     if (window.windowFlags() & Qt::WindowMinimizeButtonHint) {
         QToolButton* minimise = addButton(*this, Glyph::Minimise, QStringLiteral("Minimise"));
-        place(minimise);
         connect(minimise, &QToolButton::clicked, &window, &QWidget::showMinimized);
     }
 
     connect(&window, &QWidget::windowTitleChanged, this, qOverload<>(&QWidget::update));
     connect(&window, &QWidget::windowIconChanged, this, qOverload<>(&QWidget::update));
+}
+
+// The bar spans the window, whatever its width, with the buttons at its right end: close, then
+// minimise.
+bool TitleBar::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == parent() && event->type() == QEvent::Resize)
+        resize(parentWidget()->width(), height);
+    return false;
+}
+
+void TitleBar::resizeEvent(QResizeEvent*) {
+    int right = width() - margin;
+    for (QToolButton* button : findChildren<QToolButton*>()) {
+        right -= buttonSize;
+        button->setGeometry(right, (height - buttonSize) / 2, buttonSize, buttonSize);
+        right -= 2;
+    }
 }
 
 void TitleBar::paintEvent(QPaintEvent*) {
@@ -124,18 +134,36 @@ bool TitleBar::event(QEvent* event) {
     return QWidget::event(event);
 }
 
+namespace {
+
+// Qt keeps a frame on any window that asks for a title or its buttons.
+void replaceFrame(QWidget& window) {
+    new TitleBar(window); // which reads the buttons off the window's flags first
+    constexpr Qt::WindowFlags frameHints = Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                           Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint |
+                                           Qt::WindowContextHelpButtonHint;
+    window.setWindowFlags((window.windowFlags() & ~frameHints) | Qt::FramelessWindowHint);
+}
+
+} // namespace
+
 QWidget& clientArea(QWidget& window, bool ownTitleBar) {
     if (!ownTitleBar)
         return window;
     const QSize size = window.size();
-    new TitleBar(window); // which reads the buttons off the window's flags first
-    // Qt keeps a frame on any window that asks for a title or buttons.
-    window.setWindowFlags((window.windowFlags() & Qt::WindowType_Mask) | Qt::FramelessWindowHint);
+    replaceFrame(window);
     window.setFixedSize(size.width(), size.height() + TitleBar::height);
     auto* area = new QWidget(&window);
     area->setObjectName(QStringLiteral("ClientArea"));
     area->setGeometry(QRect(QPoint(0, TitleBar::height), size));
     return *area;
+}
+
+void addTitleBar(QWidget& window) {
+    replaceFrame(window);
+    QMargins margins = window.contentsMargins();
+    margins.setTop(margins.top() + TitleBar::height);
+    window.setContentsMargins(margins);
 }
 
 } // namespace morvel

@@ -4,9 +4,9 @@
 
 #pragma once
 
-// A title bar of the program's own, for windows of a fixed size where the platform would draw one
-// that offers to maximise them: the window's icon and title, a minimise button when the window has
-// one, and a close button. Dragging the bar moves the window.
+// A title bar of the program's own, for where the platform's would offer to maximise windows that
+// keep their size: the window's icon and title, a minimise button when the window has one, and a
+// close button. Dragging the bar moves the window.
 
 #include <QWidget>
 
@@ -20,6 +20,8 @@ public:
     static constexpr int height = 28;
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     bool event(QEvent* event) override;
@@ -30,5 +32,9 @@ protected:
 // otherwise they lie in the window itself. For a window that has its fixed size and was never
 // shown.
 QWidget& clientArea(QWidget& window, bool ownTitleBar);
+
+// Gives a window whose layout places its contents a title bar of the program's own above them,
+// in place of the platform's. For a window never shown.
+void addTitleBar(QWidget& window);
 
 } // namespace morvel

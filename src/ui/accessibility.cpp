@@ -10,9 +10,9 @@
 #include "elements/label.h"
 #include "elements/lineshape.h"
 #include "elements/rectangleshape.h"
-#include "elements/titlebar.h"
 #include "engine/movechoice.h"
 #include "inspector/form2.h"
+#include "runtime/titlebar.h"
 #include "ui/form1.h"
 
 #include <QAccessibleWidget>

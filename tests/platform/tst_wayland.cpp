@@ -6,10 +6,12 @@
 // programs: each window bears the program's own title bar, and Qt draws none of its own, which
 // would offer to maximise it.
 
-#include "elements/titlebar.h"
 #include "runtime/qtruntime.h"
+#include "runtime/titlebar.h"
 #include "ui/form1.h"
 
+#include <QLabel>
+#include <QTimer>
 #include <QToolButton>
 #include <QWindow>
 #include <QtTest>
@@ -51,6 +53,41 @@ private slots:
         QCOMPARE(buttonNames(form), (QStringList{"Close", "Minimise"}));
         QCOMPARE(buttonNames(inspector), QStringList{"Close"});
         form.unloadInspector();
+    }
+
+    // A box's own title bar spans the box as laid out, above its text; its close button answers
+    // No, as the platform's does.
+    void messageBoxesBearTheProgramsTitleBar() {
+        QtRuntime runtime;
+        QMargins frame{-1, -1, -1, -1};
+        QStringList buttons;
+        QRect bar, text;
+        int boxWidth = 0;
+        QTimer::singleShot(0, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            QTRY_VERIFY(box && box->windowHandle() && box->windowHandle()->isExposed());
+            frame = box->windowHandle()->frameMargins();
+            boxWidth = box->width();
+            buttons = buttonNames(*box);
+            auto* titleBar = box->findChild<TitleBar*>();
+            if (titleBar)
+                bar = titleBar->geometry();
+            text = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->geometry();
+            if (titleBar)
+                titleBar->findChild<QToolButton*>()->click();
+            else
+                box->close();
+        });
+        const int answer = runtime.messageBox(QStringLiteral("Shall I start first?"),
+                                              boxstyle::yesNo | boxstyle::question);
+        QCOMPARE(frame, QMargins());
+        QCOMPARE(buttons, QStringList{"Close"});
+        QVERIFY(bar.isValid());
+        QCOMPARE(bar.topLeft(), QPoint(0, 0));
+        QCOMPARE(bar.width(), boxWidth);
+        QVERIFY2(text.top() >= bar.bottom(),
+                 qPrintable(QStringLiteral("text at %1").arg(text.top())));
+        QCOMPARE(answer, boxanswer::no);
     }
 };
 
