@@ -137,8 +137,8 @@ Form1::~Form1() {
     delete m_inspector;
 }
 
-// The window has no maximise button, but some window managers and Qt's own title bar on Wayland
-// offer to maximise it all the same; it keeps its size and stays where it is.
+// The window has no maximise button, but some window managers offer to maximise it all the same,
+// by a key or a double click on the title bar; it keeps its size and stays where it is.
 void Form1::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMaximized))
