@@ -2,12 +2,13 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The real runtime and both windows under a Wayland compositor that leaves the title bars to the
-// programs: each window bears the program's own title bar, and Qt draws none of its own, which
-// would offer to maximise it.
+// The real runtime, both windows and a message box under a Wayland compositor that leaves the
+// title bars to the programs: each bears the program's own title bar, and Qt draws none of its
+// own, which would offer to maximise it.
 
 #include "runtime/qtruntime.h"
 #include "runtime/titlebar.h"
+#include "support/titlebarbuttons.h"
 #include "ui/form1.h"
 
 #include <QLabel>
@@ -17,18 +18,7 @@
 #include <QtTest>
 
 using namespace morvel;
-
-namespace {
-
-QStringList buttonNames(const QWidget& window) {
-    QStringList names;
-    for (const QToolButton* button : window.findChildren<QToolButton*>())
-        names << button->accessibleName();
-    names.sort();
-    return names;
-}
-
-} // namespace
+using morvel::test::titleBarButtons;
 
 class TestWayland : public QObject {
     Q_OBJECT
@@ -48,10 +38,10 @@ private slots:
             // Qt's own title bar and borders would lie in these margins.
             QCOMPARE(window->windowHandle()->frameMargins(), QMargins());
             QVERIFY2(window->findChild<TitleBar*>(), qPrintable(name));
-            QVERIFY2(!buttonNames(*window).contains("Maximise"), qPrintable(name));
+            QVERIFY2(!titleBarButtons(*window).contains("Maximise"), qPrintable(name));
         }
-        QCOMPARE(buttonNames(form), (QStringList{"Close", "Minimise"}));
-        QCOMPARE(buttonNames(inspector), QStringList{"Close"});
+        QCOMPARE(titleBarButtons(form), (QStringList{"Close", "Minimise"}));
+        QCOMPARE(titleBarButtons(inspector), QStringList{"Close"});
         form.unloadInspector();
     }
 
@@ -68,7 +58,7 @@ private slots:
             QTRY_VERIFY(box && box->windowHandle() && box->windowHandle()->isExposed());
             frame = box->windowHandle()->frameMargins();
             boxWidth = box->width();
-            buttons = buttonNames(*box);
+            buttons = titleBarButtons(*box);
             auto* titleBar = box->findChild<TitleBar*>();
             if (titleBar)
                 bar = titleBar->geometry();

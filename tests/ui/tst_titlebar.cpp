@@ -6,6 +6,7 @@
 // it looks as in a window with the platform's title bar, and what its buttons do.
 
 #include "runtime/titlebar.h"
+#include "support/titlebarbuttons.h"
 #include "support/window.h"
 
 #include <QToolButton>
@@ -13,6 +14,7 @@
 
 using morvel::Form2;
 using morvel::TitleBar;
+using morvel::test::titleBarButtons;
 using morvel::test::TitleBars;
 using morvel::test::Window;
 
@@ -22,14 +24,6 @@ QWidget& windowNamed(Window& window, const QString& name) {
     if (name == QLatin1String("Form2"))
         return window.form->inspector();
     return *window.form;
-}
-
-QStringList buttonNames(const QWidget& window) {
-    QStringList names;
-    for (const QToolButton* button : window.findChildren<QToolButton*>())
-        names << button->accessibleName();
-    names.sort();
-    return names;
 }
 
 QToolButton* button(const QWidget& window, const QString& name) {
@@ -81,7 +75,7 @@ private slots:
         auto* bar = window.findChild<TitleBar*>();
         QVERIFY(bar);
         QCOMPARE(bar->geometry(), QRect(0, 0, designed.width(), TitleBar::height));
-        QCOMPARE(buttonNames(window), buttons);
+        QCOMPARE(titleBarButtons(window), buttons);
         for (const QToolButton* button : window.findChildren<QToolButton*>())
             QCOMPARE(button->focusPolicy(), Qt::NoFocus);
     }
