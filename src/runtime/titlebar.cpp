@@ -62,7 +62,7 @@ TitleBar::TitleBar(QWidget& window)
     setPalette(QApplication::palette());
     setFont(QApplication::font());
     setAutoFillBackground(true);
-    setGeometry(0, 0, window.width(), height);
+    setGeometry(0, 0, window.width(), barHeight);
     window.installEventFilter(this);
 
     QToolButton* close = addButton(*this, Glyph::Close, QStringLiteral("Close"));
@@ -80,7 +80,7 @@ TitleBar::TitleBar(QWidget& window)
 // minimise.
 bool TitleBar::eventFilter(QObject* watched, QEvent* event) {
     if (watched == parent() && event->type() == QEvent::Resize)
-        resize(parentWidget()->width(), height);
+        resize(parentWidget()->width(), barHeight);
     return false;
 }
 
@@ -88,7 +88,7 @@ void TitleBar::resizeEvent(QResizeEvent*) {
     int right = width() - margin;
     for (QToolButton* button : findChildren<QToolButton*>()) {
         right -= buttonSize;
-        button->setGeometry(right, (height - buttonSize) / 2, buttonSize, buttonSize);
+        button->setGeometry(right, (barHeight - buttonSize) / 2, buttonSize, buttonSize);
         right -= 2;
     }
 }
@@ -99,7 +99,7 @@ void TitleBar::paintEvent(QPaintEvent*) {
     const QIcon icon = window->windowIcon();
     int left = margin;
     if (!icon.isNull()) {
-        icon.paint(&painter, QRect(left, (height - iconSize) / 2, iconSize, iconSize));
+        icon.paint(&painter, QRect(left, (barHeight - iconSize) / 2, iconSize, iconSize));
         left += iconSize + margin;
     }
 
@@ -116,10 +116,10 @@ void TitleBar::paintEvent(QPaintEvent*) {
     const int x = std::clamp(centred, left, std::max(left, right - titleWidth));
     painter.setPen(palette().color(window->isActiveWindow() ? QPalette::Active : QPalette::Disabled,
                                    QPalette::WindowText));
-    painter.drawText(QRect(x, 0, titleWidth, height), Qt::AlignLeft | Qt::AlignVCenter, title);
+    painter.drawText(QRect(x, 0, titleWidth, barHeight), Qt::AlignLeft | Qt::AlignVCenter, title);
 
     painter.setPen(palette().color(QPalette::Mid));
-    painter.drawLine(0, height - 1, width() - 1, height - 1);
+    painter.drawLine(0, barHeight - 1, width() - 1, barHeight - 1);
 }
 
 void TitleBar::mousePressEvent(QMouseEvent* event) {
@@ -152,17 +152,17 @@ QWidget& clientArea(QWidget& window, bool ownTitleBar) {
         return window;
     const QSize size = window.size();
     replaceFrame(window);
-    window.setFixedSize(size.width(), size.height() + TitleBar::height);
+    window.setFixedSize(size.width(), size.height() + TitleBar::barHeight);
     auto* area = new QWidget(&window);
     area->setObjectName(QStringLiteral("ClientArea"));
-    area->setGeometry(QRect(QPoint(0, TitleBar::height), size));
+    area->setGeometry(QRect(QPoint(0, TitleBar::barHeight), size));
     return *area;
 }
 
 void addTitleBar(QWidget& window) {
     replaceFrame(window);
     QMargins margins = window.contentsMargins();
-    margins.setTop(margins.top() + TitleBar::height);
+    margins.setTop(margins.top() + TitleBar::barHeight);
     window.setContentsMargins(margins);
 }
 

@@ -17,7 +17,7 @@ class TitleBar : public QWidget {
 public:
     explicit TitleBar(QWidget& window);
 
-    static constexpr int height = 28;
+    static constexpr int barHeight = 28; // in logical pixels
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

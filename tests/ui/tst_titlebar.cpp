@@ -36,7 +36,7 @@ QToolButton* button(const QWidget& window, const QString& name) {
 
 // The window as painted below its title bar, or whole when it has none.
 QImage belowTitleBar(QWidget& window) {
-    const int top = window.findChild<TitleBar*>() ? TitleBar::height : 0;
+    const int top = window.findChild<TitleBar*>() ? TitleBar::barHeight : 0;
     return window.grab(QRect(0, top, window.width(), window.height() - top)).toImage();
 }
 
@@ -70,11 +70,11 @@ private slots:
         Window own(TitleBars::Own);
         QWidget& window = windowNamed(own, name);
         QVERIFY(window.windowFlags() & Qt::FramelessWindowHint);
-        QCOMPARE(window.minimumSize(), designed + QSize(0, TitleBar::height));
+        QCOMPARE(window.minimumSize(), designed + QSize(0, TitleBar::barHeight));
         QCOMPARE(window.maximumSize(), window.minimumSize());
         auto* bar = window.findChild<TitleBar*>();
         QVERIFY(bar);
-        QCOMPARE(bar->geometry(), QRect(0, 0, designed.width(), TitleBar::height));
+        QCOMPARE(bar->geometry(), QRect(0, 0, designed.width(), TitleBar::barHeight));
         QCOMPARE(titleBarButtons(window), buttons);
         for (const QToolButton* button : window.findChildren<QToolButton*>())
             QCOMPARE(button->focusPolicy(), Qt::NoFocus);
