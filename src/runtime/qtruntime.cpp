@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QDeadlineTimer>
+#include <QPointer>
 #include <QThread>
 #include <QTime>
 #include <QWidget>
@@ -61,12 +62,14 @@ int QtRuntime::messageBox(const QString& text, int style, const std::optional<QS
 }
 
 // A single pass of the event loop often ends before the window system has exposed a window just
-// shown; until then nothing it draws reaches the screen.
+// shown; until then nothing it draws reaches the screen. The events handled meanwhile may close
+// and delete the window.
 void QtRuntime::show(QWidget& window) {
     window.show();
+    const QPointer<QWidget> shown(&window);
     const QDeadlineTimer deadline(1000);
-    while (!deadline.hasExpired() && window.isVisible() && window.windowHandle() &&
-           !window.windowHandle()->isExposed())
+    while (!deadline.hasExpired() && shown && shown->isVisible() && shown->windowHandle() &&
+           !shown->windowHandle()->isExposed())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }

@@ -120,6 +120,17 @@ private slots:
         }
     }
 
+    // While it waits for the exposure the window's own events run; one of them may delete it.
+    void showSurvivesTheWindowDeletedMeanwhile() {
+        QtRuntime runtime;
+        auto* window = new QWidget;
+        window->resize(200, 100);
+        QPointer<QWidget> alive(window);
+        QTimer::singleShot(0, window, [window] { delete window; });
+        runtime.show(*window);
+        QVERIFY(!alive);
+    }
+
     // The three first lines are on the screen during the first wait, each later line during
     // the wait after it.
     void stagedDisplayReachesTheScreen_data() {
