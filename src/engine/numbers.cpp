@@ -4,8 +4,10 @@
 
 #include "engine/numbers.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
+#include <iterator>
 
 namespace morvel {
 
@@ -19,12 +21,17 @@ int wholeRandom(float r, int n) {
     return static_cast<int>(roundHalfEven(scaled));
 }
 
+// Fifteen significant digits, as printf's %.15G writes them, but with a full stop whatever the
+// locale.
 std::string decimalText(double value) {
     if (value == 0)
         return "0";
     char text[32];
-    std::snprintf(text, sizeof text, "%.15G", value);
-    return text;
+    char* end =
+        std::to_chars(std::begin(text), std::end(text), value, std::chars_format::general, 15).ptr;
+    std::string written(std::begin(text), end);
+    std::replace(written.begin(), written.end(), 'e', 'E');
+    return written;
 }
 
 } // namespace morvel

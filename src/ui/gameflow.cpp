@@ -16,6 +16,7 @@
 #include "ui/resources.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QTimer>
 
 namespace morvel {
@@ -95,13 +96,14 @@ void Form1::newGameClick() {
 }
 
 // "New Game" is disabled exactly while a click on a cell is being handled: the computer is
-// thinking, and its search still needs the window.
+// thinking, and its search still needs the window. An accepted close ends the program even if
+// another window is shown before the event loop comes round to it.
 void Form1::closeEvent(QCloseEvent* event) {
-    if (m_label5->isEnabled())
-        event->accept();
-    else
-        event->ignore();
+    const bool allowed = m_label5->isEnabled();
+    event->setAccepted(allowed);
     unloadInspector();
+    if (allowed)
+        QCoreApplication::quit();
 }
 
 void Form1::lockit(std::int16_t flag) {

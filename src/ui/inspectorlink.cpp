@@ -41,7 +41,10 @@ void Form1::mousePressEvent(QMouseEvent* event) {
         m_rightPressOnBackground = isBareBackground(event->position().toPoint());
 }
 
+// A closed window ignores what was still queued for it.
 void Form1::mouseReleaseEvent(QMouseEvent* event) {
+    if (!isVisible())
+        return;
     const Qt::KeyboardModifiers keys =
         event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     const bool overBackground = isBareBackground(event->position().toPoint());

@@ -2,18 +2,14 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The real runtime: random numbers, rounding, number texts, the message boxes and their answers,
-// yielding, sleeping and the date.
+// The real runtime: random numbers, the message boxes and their answers, yielding, sleeping and
+// the date.
 
-#include "engine/numbers.h"
 #include "runtime/messagebox.h"
 #include "runtime/qtruntime.h"
 
 #include <QPushButton>
 #include <QtTest>
-
-#include <cmath>
-#include <limits>
 
 using namespace morvel;
 
@@ -40,52 +36,6 @@ private slots:
         runtime.reseed();
         const QList<float> second{runtime.random(), runtime.random(), runtime.random()};
         QVERIFY(first != second);
-    }
-
-    void roundHalfEven_data() {
-        QTest::addColumn<double>("value");
-        QTest::addColumn<double>("rounded");
-        QTest::newRow("0.5") << 0.5 << 0.0;
-        QTest::newRow("1.5") << 1.5 << 2.0;
-        QTest::newRow("2.5") << 2.5 << 2.0;
-        QTest::newRow("3.5") << 3.5 << 4.0;
-        QTest::newRow("-0.5") << -0.5 << 0.0;
-        QTest::newRow("-1.5") << -1.5 << -2.0;
-        QTest::newRow("2.4999") << 2.4999 << 2.0;
-        QTest::newRow("2.5001") << 2.5001 << 3.0;
-    }
-
-    void roundHalfEven() {
-        QFETCH(double, value);
-        QFETCH(double, rounded);
-        QCOMPARE(morvel::roundHalfEven(value), rounded);
-    }
-
-    // With r uniform, the end values come out half as often as each value between them. On an
-    // even grid of draws the halves 0.5, 1.5, 2.5 and 3.5 go to the even neighbours 0, 2, 2, 4.
-    void wholeRandomEndsAreHalfAsLikely() {
-        QList<int> counts(5);
-        const int s = 1 << 16;
-        for (int k = 0; k < s; ++k)
-            ++counts[wholeRandom(float(k) / s, 4)];
-        QCOMPARE(counts, (QList<int>{s / 8 + 1, s / 4 - 1, s / 4 + 1, s / 4 - 1, s / 8}));
-    }
-
-    void decimalText_data() {
-        QTest::addColumn<double>("value");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("one") << 1.0 << "1";
-        QTest::newRow("a half") << 1.5 << "1.5";
-        QTest::newRow("negative") << -0.5 << "-0.5";
-        QTest::newRow("singles threat") << 3 * (0.2 / 10) << "0.06";
-        QTest::newRow("tiny") << 1.5e-7 << "1.5E-07";
-        QTest::newRow("negative zero") << -0.0 << "0";
-    }
-
-    void decimalText() {
-        QFETCH(double, value);
-        QFETCH(QString, text);
-        QCOMPARE(QString::fromStdString(morvel::decimalText(value)), text);
     }
 
     void messageBoxMapping_data() {

@@ -283,6 +283,11 @@ private slots:
         QVERIFY(window.form->close());
         QVERIFY(!window.form->isVisible());
         QVERIFY(!window.form->loadedInspector());
+
+        // The gesture still queued for the closed window opens nothing.
+        QTest::mousePress(window.form.get(), Qt::RightButton, Qt::ShiftModifier, QPoint(2, 2));
+        QTest::mouseRelease(window.form.get(), Qt::RightButton, Qt::ShiftModifier, QPoint(2, 2));
+        QVERIFY(!window.form->loadedInspector());
     }
 
     // Computer on 5 and 6, player on 7 and then 8, in "Singles"; "Doubles" is chosen while the
