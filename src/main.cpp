@@ -48,6 +48,9 @@ int main(int argc, char** argv) {
     if (const std::optional<int> status = morvel::answerCommandLine(arguments))
         return *status;
 
+    // The program keeps no session state; a session manager left over from another session
+    // would only delay the start or end it.
+    qunsetenv("SESSION_MANAGER");
     qInstallMessageHandler(startupMessages);
     QApplication application(argc, argv);
     if (QGuiApplication::screens().isEmpty())
