@@ -18,10 +18,12 @@
 #include "ui/accessibility.h"
 #include "ui/fonts.h"
 #include "ui/form1design.h"
+#include "ui/placement.h"
 #include "ui/resources.h"
 
 #include <QApplication>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTimer>
 
 namespace morvel {
@@ -122,6 +124,8 @@ Form1::Form1(Runtime& runtime, QWidget* parent)
     setWindowIcon(programIcon());
     setGeometry(QRect(QPoint(pixels(5808), pixels(708)), QSize(pixels(3012), pixels(6732))));
     setFixedSize(pixels(3012), pixels(6732));
+    if (const QScreen* shownOn = screen())
+        move(placeOnScreen(geometry(), shownOn->availableGeometry()));
     QPalette background = palette();
     background.setColor(QPalette::Window, Qt::white);
     setPalette(background);
