@@ -73,8 +73,8 @@ bool Clicks::eventFilter(QObject*, QEvent* event) {
     }
 }
 
-void paintFocusFrame(const QWidget& element, QPainter& painter) {
-    if (!element.hasFocus())
+void paintFocusFrame(const QWidget& element, QPainter& painter, bool shown) {
+    if (!shown)
         return;
     painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
     painter.setBrush(Qt::NoBrush);
@@ -92,6 +92,15 @@ void announceNameChange(QWidget& element) {
     if (!element.isVisible())
         return;
     QAccessibleEvent event(&element, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+}
+
+void announceCheckedChange(QWidget& element) {
+    if (!element.isVisible())
+        return;
+    QAccessible::State checked;
+    checked.checked = true;
+    QAccessibleStateChangeEvent event(&element, checked);
     QAccessible::updateAccessibility(&event);
 }
 

@@ -25,6 +25,13 @@ void ImageBox::setPicture(const Picture& picture) {
         announceNameChange(*this);
 }
 
+void ImageBox::setCursorOn(bool on) {
+    if (on == m_cursorOn)
+        return;
+    m_cursorOn = on;
+    update();
+}
+
 void ImageBox::press() {
     m_clicks->press();
 }
@@ -36,7 +43,7 @@ void ImageBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     if (!m_picture.isNull())
         drawPicture(painter);
-    paintFocusFrame(*this, painter);
+    paintFocusFrame(*this, painter, m_cursorOn);
 }
 
 void ImageBox::drawPicture(QPainter& painter) const {

@@ -29,6 +29,11 @@ public:
     // What a click does, for the keyboard and for screen readers.
     void press();
 
+    // A cell shows the focus frame while the board's keyboard cursor is on it; an image box
+    // never shows one for a focus of its own.
+    bool cursorOn() const { return m_cursorOn; }
+    void setCursorOn(bool on);
+
     QString tag() const { return m_tag; }
     void setTag(const QString& tag) { m_tag = tag; }
 
@@ -44,6 +49,7 @@ private:
 
     Picture m_picture;
     QString m_tag;
+    bool m_cursorOn = false;
 };
 
 } // namespace morvel

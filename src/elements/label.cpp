@@ -41,14 +41,13 @@ QString Label::caption() const {
 }
 
 // A label without a name of its own is named after its text, and Qt tells screen readers of the
-// change; a named one, such as the score box, is named after both, so it is told here.
+// change. A named one, such as the score box or the progress indicator, changes silently: the
+// window tells what matters of a change in words of its own.
 void Label::setCaption(const QString& caption) {
     const QString shown = shownText(caption);
     if (shown == text())
         return;
     setText(shown);
-    if (!accessibleName().isEmpty())
-        announceNameChange(*this);
 }
 
 int Label::foreColor() const {
@@ -60,12 +59,8 @@ int Label::foreColor() const {
 void Label::setForeColor(int value) {
     const bool changed = value != foreColor();
     setEnabledColor(this, QPalette::WindowText, value);
-    if (changed && isVisible()) {
-        QAccessible::State checked;
-        checked.checked = true;
-        QAccessibleStateChangeEvent event(this, checked);
-        QAccessible::updateAccessibility(&event);
-    }
+    if (changed)
+        announceCheckedChange(*this);
 }
 
 int Label::backColor() const {
@@ -88,7 +83,7 @@ void Label::setBordered(bool bordered) {
 void Label::paintEvent(QPaintEvent* event) {
     QLabel::paintEvent(event);
     QPainter painter(this);
-    paintFocusFrame(*this, painter);
+    paintFocusFrame(*this, painter, hasFocus());
     if (!m_bordered)
         return;
     painter.setPen(colorFromValue(black));

@@ -4,6 +4,7 @@
 
 #include "ui/accessibility.h"
 
+#include "elements/announcer.h"
 #include "elements/colorvalue.h"
 #include "elements/frame.h"
 #include "elements/imagebox.h"
@@ -13,88 +14,38 @@
 #include "engine/movechoice.h"
 #include "inspector/form2.h"
 #include "runtime/titlebar.h"
+#include "ui/boardaccessible.h"
+#include "ui/boardlayout.h"
+#include "ui/elementaccessible.h"
 #include "ui/form1.h"
 
-#include <QAccessibleWidget>
-
-#include <functional>
 #include <optional>
 
 namespace morvel {
 
 namespace {
 
-// What a screen reader is told of one element. Qt makes an element's interface as soon as the
-// element first changes, before the window has named it; so everything is looked up at every
-// question.
-struct Description {
-    std::function<QAccessible::Role()> role;
-    std::function<QString()> name;
-    std::function<void()> press = {};
-    // For the side labels, a pair of which one is chosen: whether the element is checked, or
-    // nothing where it cannot be.
-    std::function<std::optional<bool>()> checked = [] {
-        return std::optional<bool>();
-    };
-};
-
-class ElementAccessible : public QAccessibleWidget {
-public:
-    ElementAccessible(QWidget* widget, Description description)
-        : QAccessibleWidget(widget)
-        , m_description(std::move(description)) {}
-
-    QAccessible::Role role() const override { return m_description.role(); }
-
-    QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Name)
-            return m_description.name();
-        return QAccessibleWidget::text(t);
-    }
-
-    QAccessible::State state() const override {
-        QAccessible::State state = QAccessibleWidget::state();
-        if (const std::optional<bool> checked = m_description.checked()) {
-            state.checkable = true;
-            state.checked = *checked;
-        }
-        return state;
-    }
-
-    QStringList actionNames() const override {
-        QStringList names = QAccessibleWidget::actionNames();
-        if (pressable())
-            names.prepend(pressAction());
-        return names;
-    }
-
-    // The press runs from the event loop, so that a box it opens does not hold up the screen
-    // reader's call; it is judged when it runs, by the rules of a click.
-    void doAction(const QString& action) override {
-        if (!pressable() || action != pressAction()) {
-            QAccessibleWidget::doAction(action);
-            return;
-        }
-        QMetaObject::invokeMethod(
-            widget(), [press = m_description.press] { press(); }, Qt::QueuedConnection);
-    }
-
-private:
-    bool pressable() const {
-        return m_description.press &&
-               (role() == QAccessible::Button || role() == QAccessible::RadioButton);
-    }
-
-    Description m_description;
-};
-
-QString symbolShown(const ImageBox* cell) {
+// "Row 1, column 2: O, the computer's", or "Row 2, column 2: empty": the stone as shown, and
+// whose it is by the cell's tag.
+QString cellName(const ImageBox* cell) {
+    const int index = cell->objectName().mid(7, 1).toInt();
+    QString place = cellPlaceInWords(index) + QStringLiteral(": ");
+    place[0] = place[0].toUpper();
     const int number = cell->picture().number;
-    if (isStonePicture(true, number))
-        return QStringLiteral("X");
-    if (isStonePicture(false, number))
-        return QStringLiteral("O");
-    return QStringLiteral("empty");
+    const QString stone = isStonePicture(true, number)    ? QStringLiteral("X")
+                          : isStonePicture(false, number) ? QStringLiteral("O")
+                                                          : QString();
+    if (stone.isEmpty())
+        return place + QStringLiteral("empty");
+    if (cell->tag() == QLatin1String("1"))
+        return place + stone + QStringLiteral(", the computer's");
+    if (cell->tag() == QLatin1String("-1"))
+        return place + stone + QStringLiteral(", yours");
+    return place + stone;
+}
+
+Form1* mainWindowOf(const QWidget* element) {
+    return qobject_cast<Form1*>(element->window());
 }
 
 bool actsAsButton(const QString& name) {
@@ -102,12 +53,13 @@ bool actsAsButton(const QString& name) {
     return buttons.contains(name) || name.startsWith(QLatin1String("Label7("));
 }
 
-bool isCell(const ImageBox* image) {
-    return image->objectName().startsWith(QLatin1String("Image1("));
-}
-
 bool isSide(const QString& name) {
     return name == QLatin1String("Label2") || name == QLatin1String("Label4");
+}
+
+// The depth button's number, or 0 for another label.
+int depthOf(const QString& name) {
+    return name.startsWith(QLatin1String("Label7(")) ? name.mid(7, 1).toInt() : 0;
 }
 
 // The lines of a caption read one after the other, a pause between them: "Score: Me: 1, You: 0".
@@ -147,45 +99,64 @@ QString labelName(const Label* label) {
 }
 
 QAccessibleInterface* accessibleElement(const QString&, QObject* object) {
+    if (auto* announcer = qobject_cast<Announcer*>(object)) {
+        return new ElementAccessible(announcer, {.role = [] { return QAccessible::Notification; },
+                                                 .name =
+                                                     [announcer] {
+                                                         return announcer->text();
+                                                     }});
+    }
     if (auto* image = qobject_cast<ImageBox*>(object)) {
-        return new ElementAccessible(
-            image,
-            {.role = [image] { return isCell(image) ? QAccessible::Button : QAccessible::Graphic; },
-             .name =
-                 [image] {
-                     if (!isCell(image))
-                         return image->accessibleName();
-                     return image->accessibleName() + QStringLiteral(", ") + symbolShown(image);
-                 },
-             .press =
-                 [image] {
-                     image->press();
-                 }});
+        if (!isCell(image)) {
+            // The board: one stop for the keyboard, which tells the player's side at any time.
+            return new BoardAccessible(
+                image, {.role = [] { return QAccessible::Table; },
+                        .name =
+                            [image] {
+                                const Form1* window = mainWindowOf(image);
+                                const bool x = window && window->playerPlaysX();
+                                return image->accessibleName() + QStringLiteral(", you play ") +
+                                       (x ? QStringLiteral("X") : QStringLiteral("O"));
+                            }});
+        }
+        const int index = image->objectName().mid(7, 1).toInt(); // "Image1(5)"
+        return new CellAccessible(image, index,
+                                  {.role = [] { return QAccessible::Cell; },
+                                   .name = [image] { return cellName(image); },
+                                   .press = [image] { image->press(); },
+                                   .focused =
+                                       [image] {
+                                           return std::optional<bool>(image->cursorOn());
+                                       }});
     }
     if (auto* label = qobject_cast<Label*>(object)) {
         return new ElementAccessible(
             label, {.role =
                         [label] {
                             const QString name = label->objectName();
-                            return isSide(name)         ? QAccessible::RadioButton
-                                   : actsAsButton(name) ? QAccessible::Button
-                                                        : QAccessible::StaticText;
+                            return isSide(name) || depthOf(name) ? QAccessible::RadioButton
+                                   : actsAsButton(name)          ? QAccessible::Button
+                                                                 : QAccessible::StaticText;
                         },
                     .name = [label] { return labelName(label); },
                     .press = [label] { label->press(); },
                     .checked =
                         [label] {
-                            return isSide(label->objectName())
-                                       ? std::optional<bool>(label->foreColor() == pureRed)
-                                       : std::nullopt;
+                            const QString name = label->objectName();
+                            if (isSide(name))
+                                return std::optional<bool>(label->foreColor() == pureRed);
+                            const Form1* window = mainWindowOf(label);
+                            if (depthOf(name) && window)
+                                return std::optional<bool>(depthOf(name) == window->maxdepth());
+                            return std::optional<bool>();
                         }});
     }
     if (auto* window = qobject_cast<Form1*>(object)) {
-        return new ElementAccessible(window, {.role = [] { return QAccessible::Window; },
-                                              .name =
-                                                  [window] {
-                                                      return window->windowTitle();
-                                                  }});
+        return new ContainerAccessible(window, {.role = [] { return QAccessible::Window; },
+                                                .name =
+                                                    [window] {
+                                                        return window->windowTitle();
+                                                    }});
     }
     if (auto* inspector = qobject_cast<Form2*>(object)) {
         return new ElementAccessible(inspector, {.role = [] { return QAccessible::Window; },
@@ -202,20 +173,27 @@ QAccessibleInterface* accessibleElement(const QString&, QObject* object) {
                                                    return bar->window()->windowTitle();
                                                }});
     }
+    if (object->objectName() == QLatin1String("ClientArea")) {
+        auto* area = static_cast<QWidget*>(object);
+        return new ContainerAccessible(area, {.role = [] { return QAccessible::Client; },
+                                              .name =
+                                                  [] {
+                                                      return QString();
+                                                  }});
+    }
     if (auto* frame = qobject_cast<Frame*>(object)) {
-        return new ElementAccessible(frame, {.role = [] { return QAccessible::Grouping; },
-                                             .name =
-                                                 [frame] {
-                                                     return frame->caption();
-                                                 }});
+        return new ContainerAccessible(frame, {.role = [] { return QAccessible::Grouping; },
+                                               .name =
+                                                   [frame] {
+                                                       return frame->caption();
+                                                   }});
     }
     if (qobject_cast<LineShape*>(object) || qobject_cast<RectangleShape*>(object)) {
         auto* widget = static_cast<QWidget*>(object);
-        return new ElementAccessible(widget, {.role = [] { return QAccessible::Graphic; },
-                                              .name =
-                                                  [widget] {
-                                                      return widget->accessibleName();
-                                                  }});
+        return new ElementAccessible(
+            widget, {.role = [] { return QAccessible::Graphic; },
+                     .name = [widget] { return widget->accessibleName(); },
+                     .decorative = qobject_cast<RectangleShape*>(widget) != nullptr});
     }
     return nullptr;
 }

@@ -10,6 +10,8 @@
 
 #include "elements/twips.h"
 
+#include <QString>
+
 #include <array>
 
 namespace morvel {
@@ -29,5 +31,10 @@ inline constexpr std::array<TwipsPlace, 10> cellPlaces{{
     {1080, 2160, 855, 735},
     {2160, 2280, 735, 615},
 }};
+
+// Where a cell lies, as a screen reader says it: "row 1, column 2".
+inline QString cellPlaceInWords(int cell) {
+    return QStringLiteral("row %1, column %2").arg((cell - 1) / 3 + 1).arg((cell - 1) % 3 + 1);
+}
 
 } // namespace morvel

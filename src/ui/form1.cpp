@@ -4,6 +4,7 @@
 
 #include "ui/form1.h"
 
+#include "elements/announcer.h"
 #include "elements/colorvalue.h"
 #include "elements/frame.h"
 #include "elements/imagebox.h"
@@ -183,6 +184,9 @@ void Form1::buildWindow() {
     m_option1 = element<QRadioButton>("Option1");
     m_option2 = element<QRadioButton>("Option2");
     m_option2->setChecked(true); // "Singles" is selected at start-up
+
+    m_announcer = new Announcer(m_clientArea);
+    m_announcer->setObjectName(QStringLiteral("Announcer"));
 
     m_timer1 = new QTimer(this);
     m_timer1->setObjectName(QStringLiteral("Timer1"));

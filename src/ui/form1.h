@@ -29,6 +29,7 @@ class QTimer;
 
 namespace morvel {
 
+class Announcer;
 class Frame;
 class ImageBox;
 class Label;
@@ -41,6 +42,11 @@ class Form1 : public QWidget, public MoveHost {
 public:
     explicit Form1(Runtime& runtime, QWidget* parent = nullptr);
     ~Form1() override;
+
+    // The cell under the board's keyboard cursor, 1 to 9.
+    int cursorCell() const { return m_cursor; }
+    // What a screen reader was last told of a change.
+    QString announced() const;
 
     // Start-up, run once before the window is first shown. On 18 October it ends the program.
     void load();
@@ -66,11 +72,14 @@ public:
     std::int16_t maxdepth() const override { return m_maxdepth; }
     bool doubles() const override;
 
+    bool playerPlaysX() const override;
+
 protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool focusNextPrevChild(bool next) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
@@ -81,6 +90,8 @@ private:
         return findChild<Element*>(name);
     }
     void setUpKeyboard();
+    void moveCursor(int cell);
+    void followPlay(int cell);
     bool isBareBackground(QPoint position) const;
 
     // Event handlers.
@@ -98,6 +109,12 @@ private:
     // Enables or disables "Play as X", then "Play as O".
     void enableSides(bool enabled);
 
+    // What a screen reader hears of a change: the sentences, one after the other.
+    void announce(const QStringList& sentences);
+    void announce(const QString& sentence) { announce(QStringList{sentence}); }
+    static QString stoneInWords(const QString& who, bool x, int cell);
+    QString scoreInWords() const;
+
     // The move choice's view of the window.
     void showText(const std::string& text) override;
     void advanceProgress(std::int16_t cell) override;
@@ -105,7 +122,6 @@ private:
     void writeInspector(int box, const std::string& text) override;
     void markCell(std::int16_t cell) override;
     void showPicture(std::int16_t cell, int picture) override;
-    bool playerPlaysX() const override;
     void reseed() override;
     float draw() override;
     std::string comment(int number) override;
@@ -118,12 +134,12 @@ private:
     std::int16_t m_myscore = 0;
     std::int16_t m_yourscore = 0;
 
-    QWidget* m_clientArea; // where the elements lie: the window, or the area below its title bar
-    QTimer* m_timer1;                   // makes "New Game" flash between games
-    Frame* m_frame1;                    // the frame "AI"
-    QRadioButton* m_option2;            // "Singles"
-    QRadioButton* m_option1;            // "Doubles"
-    TextBox* m_text1;                   // the reply box
+    QWidget* m_clientArea;   // where the elements lie: the window, or the area below its title bar
+    QTimer* m_timer1;        // makes "New Game" flash between games
+    Frame* m_frame1;         // the frame "AI"
+    QRadioButton* m_option2; // "Singles"
+    QRadioButton* m_option1; // "Doubles"
+    TextBox* m_text1;        // the reply box
     std::array<Label*, 9> m_label7;     // the depth buttons 1 to 8 (index 0 unused)
     Label* m_label1;                    // the depth caption
     Label* m_label8;                    // the progress indicator
@@ -136,7 +152,10 @@ private:
     Label* m_label3;                    // the score box
     ImageBox* m_image2;                 // the board picture
 
+    Announcer* m_announcer; // tells a screen reader what changed
+
     QList<QWidget*> m_keyboardOrder; // where Tab goes, in reading order
+    int m_cursor = 1;                // the board's keyboard cursor
     QPointer<Form2> m_inspector;
     bool m_rightPressOnBackground = false; // the inspector's gesture began on the background
 };

@@ -9,9 +9,11 @@
 #include "elements/imagebox.h"
 #include "elements/label.h"
 #include "elements/lineshape.h"
+#include "elements/textbox.h"
 #include "engine/numbers.h"
 #include "inspector/form2.h"
 #include "runtime/runtime.h"
+#include "ui/boardlayout.h"
 #include "ui/form1.h"
 #include "ui/resources.h"
 
@@ -21,24 +23,45 @@
 
 namespace morvel {
 
+// A screen reader hears the whole move at its end, once: both stones, the comment and, at the
+// end of a game, its words and the score.
 void Form1::cellClick(int index) {
+    followPlay(index);
     lockit(-1);
     enableSides(false);
     ImageBox* cell = m_image1[index];
     cell->setTag(QStringLiteral("-1"));
     cell->setPicture(picture(stonePicture(playerPlaysX(), m_runtime.random())));
+    QStringList heard{stoneInWords(QStringLiteral("You play"), playerPlaysX(), index)};
 
     Table table{};
     gettable(table);
-    if (finishIfOver(table, -1, QStringLiteral("You won!!! Let's play again!"), m_yourscore))
+    if (finishIfOver(table, -1, QStringLiteral("You won!!! Let's play again!"), m_yourscore)) {
+        announce(heard << m_text1->text() << scoreInWords());
         return;
+    }
 
-    majormove(table, *this);
+    const std::int16_t answer = majormove(table, *this);
     gettable(table);
     chat(m_reply);
-    if (finishIfOver(table, 1, QStringLiteral("I won!!! Wanna play again?"), m_myscore))
+    heard << stoneInWords(QStringLiteral("Computer plays"), !playerPlaysX(), answer) << m_reply;
+    if (finishIfOver(table, 1, QStringLiteral("I won!!! Wanna play again?"), m_myscore)) {
+        if (m_text1->text() != m_reply)
+            heard << m_text1->text();
+        announce(heard << scoreInWords());
         return;
+    }
     lockit(0);
+    announce(heard);
+}
+
+QString Form1::stoneInWords(const QString& who, bool x, int cell) {
+    return who + (x ? QStringLiteral(" X in ") : QStringLiteral(" O in ")) +
+           cellPlaceInWords(cell) + QLatin1Char('.');
+}
+
+QString Form1::scoreInWords() const {
+    return QStringLiteral("Score: Me %1, You %2.").arg(m_myscore).arg(m_yourscore);
 }
 
 // Ends the game when `side` has just completed a line (its words, one more win) or filled the
@@ -85,14 +108,20 @@ void Form1::newGameClick() {
     const int answer =
         m_runtime.messageBox(QStringLiteral("Shall I start first?"),
                              boxstyle::yesNo | boxstyle::question, QStringLiteral("First?"));
+    QStringList heard{QStringLiteral("Let's start...")};
     if (answer == boxanswer::yes) {
         const auto opening = static_cast<std::int16_t>(1 + wholeRandom(m_runtime.random(), 8));
         ImageBox* cell = m_image1[opening];
         cell->setTag(QStringLiteral("1"));
         cell->setEnabled(false);
         cell->setPicture(picture(stonePicture(!playerPlaysX(), m_runtime.random())));
+        heard << stoneInWords(QStringLiteral("Computer plays"), !playerPlaysX(), opening);
     }
     chat(QStringLiteral("Let's start..."));
+    announce(heard << QStringLiteral("Your turn."));
+    // Back from the question box, a keyboard player goes on on the board.
+    if (QWidget* focused = focusWidget(); focused && focused != this && focused != m_clientArea)
+        m_image2->setFocus(Qt::OtherFocusReason);
 }
 
 // "New Game" is disabled exactly while a click on a cell is being handled: the computer is

@@ -2,20 +2,29 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Playing without the mouse. Tab and Shift+Tab reach every element that acts as a button, and the
-// two styles, in reading order; Space or Return presses the focused one. The keys 1 to 9 press the
-// matching cell, with or without Shift (the digits of an AZERTY keyboard's top row need it), on the
-// keypad too, and Ctrl+N presses "New Game". A press does nothing where the element is disabled, so
-// every rule of a click holds for the keys.
+// Playing without the mouse. Tab and Shift+Tab reach the board, every element that acts as a
+// button, and the two styles, in reading order; Space or Return presses the focused one. The board
+// is one stop with a cursor over its nine cells, occupied ones included: the arrows move it, Home
+// and End take it to the first and the last cell, and Space or Return plays the cell under it. The
+// keys 1 to 9 play the matching cell, with or without Shift (the digits of an AZERTY keyboard's top
+// row need it), on the keypad too, and take the cursor there; Ctrl+N presses "New Game" and Ctrl+Q
+// asks to close the window. A press does nothing where the element is disabled, so every rule of a
+// click holds for the keys.
+//
+// The focus never falls to an element the player did not choose: a move takes it to the board
+// before it disables anything, and "New Game" brings it back there from its question box.
 
 #include "elements/imagebox.h"
 #include "elements/label.h"
 #include "elements/textbox.h"
 #include "ui/form1.h"
 
+#include <QAccessible>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QRadioButton>
+
+#include <algorithm>
 
 namespace morvel {
 
@@ -31,21 +40,89 @@ int topRowCell(const QKeyEvent* event) {
     return keycode >= 10 && keycode <= 18 ? int(keycode) - 9 : 0;
 }
 
+// A screen reader follows the board's cursor as it would the focus.
+void announceFocus(QWidget& cell) {
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent event(&cell, QAccessible::Focus);
+    QAccessible::updateAccessibility(&event);
+}
+
 } // namespace
 
 // Focus comes from the keyboard only, so a click never leaves a focus frame behind; the window
 // itself holds the focus until the first Tab.
 void Form1::setUpKeyboard() {
-    for (int cell = 1; cell <= 9; ++cell)
-        m_keyboardOrder << m_image1[cell];
-    m_keyboardOrder << m_label5 << m_label6;
+    m_keyboardOrder << m_image2 << m_label5 << m_label6;
     for (int i = 1; i <= 8; ++i)
         m_keyboardOrder << m_label7[i];
     m_keyboardOrder << m_option1 << m_option2 << m_label2 << m_label4;
     for (QWidget* element : m_keyboardOrder)
         element->setFocusPolicy(Qt::TabFocus);
     m_text1->setFocusPolicy(Qt::NoFocus);
+    m_image2->installEventFilter(this);
     setFocus();
+}
+
+void Form1::moveCursor(int cell) {
+    m_image1[m_cursor]->setCursorOn(false);
+    m_cursor = cell;
+    m_image1[m_cursor]->setCursorOn(m_image2->hasFocus());
+    if (m_image2->hasFocus())
+        announceFocus(*m_image1[m_cursor]);
+}
+
+// Where the player uses the keyboard, the focus is on an element of the window; the move keeps it
+// on the board, at the cell just played.
+void Form1::followPlay(int cell) {
+    QWidget* focused = focusWidget();
+    if (focused && focused != this && focused != m_clientArea)
+        m_image2->setFocus(Qt::OtherFocusReason);
+    moveCursor(cell);
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != m_image2)
+        return QWidget::eventFilter(watched, event);
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+        moveCursor(m_cursor);
+        return false;
+    }
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    const int row = (m_cursor - 1) / 3;
+    const int column = (m_cursor - 1) % 3;
+    switch (key->key()) {
+    case Qt::Key_Left:
+        moveCursor(row * 3 + std::max(column - 1, 0) + 1);
+        return true;
+    case Qt::Key_Right:
+        moveCursor(row * 3 + std::min(column + 1, 2) + 1);
+        return true;
+    case Qt::Key_Up:
+        moveCursor(std::max(row - 1, 0) * 3 + column + 1);
+        return true;
+    case Qt::Key_Down:
+        moveCursor(std::min(row + 1, 2) * 3 + column + 1);
+        return true;
+    case Qt::Key_Home:
+        moveCursor(1);
+        return true;
+    case Qt::Key_End:
+        moveCursor(9);
+        return true;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!key->isAutoRepeat())
+            m_image1[m_cursor]->press();
+        return true;
+    default:
+        return false;
+    }
 }
 
 // The window keeps its own order: Qt's would pass over the second style, as it leaves a group of
@@ -71,9 +148,12 @@ void Form1::keyPressEvent(QKeyEvent* event) {
     const int key = event->key();
     const int cell = key >= Qt::Key_1 && key <= Qt::Key_9 ? key - Qt::Key_0 : topRowCell(event);
     if (modifiers == Qt::NoModifier && cell != 0) {
+        moveCursor(cell);
         m_image1[cell]->press();
     } else if (event->matches(QKeySequence::New)) {
         m_label5->press();
+    } else if (key == Qt::Key_Q && modifiers == Qt::ControlModifier) {
+        close(); // the desktops' own Quit key, also where the platform names none
     } else {
         QWidget::keyPressEvent(event);
         return;

@@ -5,6 +5,7 @@
 // The player's settings: the side, the thinking depth, and the flashing of "New Game" between
 // games. The style needs no handler: the search reads the option buttons itself.
 
+#include "elements/clickable.h"
 #include "elements/colorvalue.h"
 #include "elements/label.h"
 #include "runtime/runtime.h"
@@ -39,6 +40,9 @@ void Form1::depthClick(int index) {
     }
     m_maxdepth = static_cast<std::int16_t>(index);
     m_label1->setCaption(QStringLiteral("Thinking Depth: %1%2").arg(index).arg(word));
+    for (int i = 1; i <= 8; ++i)
+        announceCheckedChange(*m_label7[i]);
+    announce(m_label1->caption());
 }
 
 void Form1::timerTick() {

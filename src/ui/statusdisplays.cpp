@@ -2,8 +2,10 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Reading the board from the cells, and the reply box, the score box and the progress indicator.
+// Reading the board from the cells, and the reply box, the score box and the progress indicator;
+// and what a screen reader is told of a change.
 
+#include "elements/announcer.h"
 #include "elements/imagebox.h"
 #include "elements/label.h"
 #include "elements/textbox.h"
@@ -32,6 +34,14 @@ void Form1::process(std::int16_t i) {
     for (int j = 1; j <= 9; ++j)
         progress += j < i ? QLatin1Char('/') : j == i ? QLatin1Char('|') : QLatin1Char('\\');
     m_label8->setCaption(progress);
+}
+
+void Form1::announce(const QStringList& sentences) {
+    m_announcer->announce(sentences.join(QLatin1Char(' ')));
+}
+
+QString Form1::announced() const {
+    return m_announcer->text();
 }
 
 } // namespace morvel

@@ -125,18 +125,26 @@ try:
     no = wait_for(lambda: find(app, name="&No") or find(app, name="No"))
     check(no is not None, "the question box opens and its No button can be found")
     # The box blocks the window: a press through the bus does nothing then, as a click would.
-    cell_5 = find(window, name="Cell 5, empty")
+    cell_5 = find(window, name="Row 2, column 2: empty")
     before = len(heard)
     press(cell_5)
     pump(0.5)
-    check(find(window, name="Cell 5, empty") is not None and
-          not any(name and name.startswith("Cell 5,") for _, name, _ in heard[before:]),
+    check(find(window, name="Row 2, column 2: empty") is not None and
+          not any(name and name.startswith("Row 2, column 2:") for _, name, _ in heard[before:]),
           "a cell pressed while the question box is up stays empty")
     press(no)
     wait_for(lambda: find(app, name="&No") is None and find(app, name="No") is None)
 
+    # The board is a table of three by three that holds the cells.
+    board = find(window, role=pyatspi.ROLE_TABLE)
+    check(board is not None and board.name == "Board, you play O", "the board is a table")
+    table = board.queryTable() if board else None
+    check(table is not None and (table.nRows, table.nColumns) == (3, 3), "of 3 rows and 3 columns")
+    check(table is not None and table.getAccessibleAt(1, 2).name == "Row 2, column 3: empty",
+          "whose cells are named by row and column")
+
     # Play the lowest empty cell until the game ends; after each move the computer's cell is
-    # heard changing its name to hold an X (the player plays O).
+    # heard changing its name to hold an X (the player plays O), and the whole move is told.
     computer_cells = []
     for turn in range(5):
         score = find(window, pattern=r"Score.*")
@@ -144,28 +152,33 @@ try:
             break
         cell = wait_for(lambda: next(
             (c for c in descendants(window)
-             if re.fullmatch(r"Cell \d, empty", c.name or "") and has_state(c, pyatspi.STATE_ENABLED)),
+             if re.fullmatch(r"Row \d, column \d: empty", c.name or "")
+             and has_state(c, pyatspi.STATE_ENABLED)),
             None), 5)
         if cell is None:
             break
-        number = int(cell.name.split()[1].rstrip(","))
+        place = cell.name.split(":")[0]
         before = len(heard)
         press(cell)
         answered = wait_for(lambda: next(
             (name for kind, name, _ in heard[before:]
              if kind.startswith("object:property-change:accessible-name") and name
-             and re.fullmatch(r"Cell \d, X", name)),
+             and re.fullmatch(r"Row \d, column \d: X, the computer's", name)),
             None) or find(window, pattern=r"Score:.*"), 10)
         if isinstance(answered, str):
             computer_cells.append(answered)
-        check(any(name == "Cell %d, O" % number for kind, name, _ in heard[before:]),
-              "the player's stone on cell %d is heard" % number)
+        check(any(name == place + ": O, yours" for kind, name, _ in heard[before:]),
+              "the player's stone in %s is heard" % place)
+        told = wait_for(lambda: (lambda n: n.name if n and (
+            "You play O in " + place.lower()) in n.name else None)(
+                find(window, role=pyatspi.ROLE_NOTIFICATION)), 5)
+        check(told is not None, "the move is told: %s" % told)
 
     check(len(computer_cells) > 0, "the computer's moves are heard: " + ", ".join(computer_cells))
     score = wait_for(lambda: find(window, pattern=r"Score: Me: \d+, You: \d+"), 10)
     check(score is not None, "the score is read after the game: %s" % (score.name if score else "none"))
-    check(any(name and name.startswith("Progress: ") for _, name, _ in heard),
-          "the progress is heard")
+    check(not any(name and name.startswith("Progress: ") for _, name, _ in heard),
+          "the progress is not heard by itself")
     check(not any(name and name.startswith("Rating of cell") for _, name, _ in heard),
           "the hidden inspector says nothing")
 

@@ -56,11 +56,7 @@ private slots:
         QTRY_VERIFY(form.isActiveWindow());
         QCOMPARE(focused(), QStringLiteral("Form1")); // no element shows a focus frame yet
 
-        QStringList order;
-        for (int cell = 1; cell <= 9; ++cell)
-            order << QStringLiteral("Image1(%1)").arg(cell);
-        order << "Label5"
-              << "Label6";
+        QStringList order{"Image2", "Label5", "Label6"};
         for (int i = 1; i <= 8; ++i)
             order << QStringLiteral("Label7(%1)").arg(i);
         order << "Option1"
@@ -111,6 +107,22 @@ private slots:
         xdotool({QStringLiteral("windowfocus"), QString::number(form.winId())});
         QTRY_VERIFY(form.isActiveWindow());
 
+        // Back from the box the focus is on the board, whose cursor the arrows move.
+        QTRY_COMPARE(focused(), QStringLiteral("Image2"));
+        const auto cell = [&](int index) {
+            return form.findChild<ImageBox*>(QStringLiteral("Image1(%1)").arg(index));
+        };
+        key(QStringLiteral("End"));
+        QTRY_COMPARE(form.cursorCell(), 9);
+        QTRY_VERIFY(showsFocusFrame(cell(9)));
+        key(QStringLiteral("Up"));
+        key(QStringLiteral("Left"));
+        QTRY_COMPARE(form.cursorCell(), 5);
+        QTRY_VERIFY(showsFocusFrame(cell(5)));
+        QVERIFY(!showsFocusFrame(cell(9)));
+        key(QStringLiteral("Home"));
+        QTRY_COMPARE(form.cursorCell(), 1);
+
         // The digits: with Shift as AZERTY gives them, and the top row's own symbols unshifted.
         const QStringList unshifted{"ampersand", "eacute", "quotedbl",   "apostrophe", "parenleft",
                                     "minus",     "egrave", "underscore", "ccedilla"};
@@ -130,6 +142,7 @@ private slots:
         }
         QVERIFY(form.findChild<QTimer*>("Timer1")->isActive()); // the game is over
         QVERIFY(stones(QStringLiteral("-1")) >= 2);
+        QCOMPARE(focused(), QStringLiteral("Image2"));
     }
 };
 

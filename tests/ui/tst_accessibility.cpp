@@ -38,16 +38,19 @@ private slots:
         };
         row("Form1", "Morvel", QAccessible::Window);
         for (int cell = 1; cell <= 9; ++cell)
-            row(QStringLiteral("Image1(%1)").arg(cell), QStringLiteral("Cell %1, empty").arg(cell),
-                QAccessible::Button);
-        row("Image2", "Board", QAccessible::Graphic);
+            row(QStringLiteral("Image1(%1)").arg(cell),
+                QStringLiteral("Row %1, column %2: empty")
+                    .arg((cell - 1) / 3 + 1)
+                    .arg((cell - 1) % 3 + 1),
+                QAccessible::Cell);
+        row("Image2", "Board, you play X", QAccessible::Table);
         row("Label5", "New Game", QAccessible::Button);
         row("Label6", "About", QAccessible::Button);
         row("Label2", "Play as X", QAccessible::RadioButton);
         row("Label4", "Play as O", QAccessible::RadioButton);
         for (int i = 1; i <= 8; ++i)
             row(QStringLiteral("Label7(%1)").arg(i), QStringLiteral("Thinking depth %1").arg(i),
-                QAccessible::Button);
+                QAccessible::RadioButton);
         row("Label1", "Thinking Depth: 5 (OK)", QAccessible::StaticText);
         row("Label3", "Score", QAccessible::StaticText);
         row("Label8", "Progress", QAccessible::StaticText);
@@ -87,12 +90,79 @@ private slots:
         window.runtime.draws = {0.0f, 0.5f}; // the board picture, then the computer opens on 5
         window.click(window.label("Label5"));
         QCOMPARE(accessible(window, "Image1(5)")->text(QAccessible::Name),
-                 QStringLiteral("Cell 5, O"));
+                 QStringLiteral("Row 2, column 2: O, the computer's"));
         QCOMPARE(accessible(window, "Image1(1)")->text(QAccessible::Name),
-                 QStringLiteral("Cell 1, empty"));
+                 QStringLiteral("Row 1, column 1: empty"));
         window.clickCell(1);
         QCOMPARE(accessible(window, "Image1(1)")->text(QAccessible::Name),
-                 QStringLiteral("Cell 1, X"));
+                 QStringLiteral("Row 1, column 1: X, yours"));
+    }
+
+    // The board is a table of three rows and three columns, which holds the cells in their
+    // order; the window lists the board in their place, and no outline.
+    void boardIsATable() {
+        Window window;
+        QAccessibleInterface* board = accessible(window, "Image2");
+        QAccessibleTableInterface* table = board->tableInterface();
+        QVERIFY(table);
+        QCOMPARE(table->rowCount(), 3);
+        QCOMPARE(table->columnCount(), 3);
+        QCOMPARE(board->childCount(), 9);
+        for (int cell = 1; cell <= 9; ++cell) {
+            QAccessibleInterface* interface =
+                accessible(window, QStringLiteral("Image1(%1)").arg(cell));
+            const int row = (cell - 1) / 3, column = (cell - 1) % 3;
+            QCOMPARE(table->cellAt(row, column), interface);
+            QCOMPARE(board->child(cell - 1), interface);
+            QCOMPARE(board->indexOfChild(interface), cell - 1);
+            QCOMPARE(interface->parent(), board);
+            QVERIFY(interface->tableCellInterface());
+            QCOMPARE(interface->tableCellInterface()->rowIndex(), row);
+            QCOMPARE(interface->tableCellInterface()->columnIndex(), column);
+        }
+        QStringList listed;
+        for (QAccessibleInterface* container :
+             {accessible(window, "Form1"), accessible(window, "Frame1")}) {
+            for (int i = 0; i < container->childCount(); ++i) {
+                QCOMPARE(container->indexOfChild(container->child(i)), i);
+                listed << container->child(i)->object()->objectName();
+            }
+        }
+        QVERIFY(listed.contains("Image2"));
+        QVERIFY(listed.contains("Label7(3)"));
+        for (const char* left : {"Image1(1)", "Image1(9)", "Shape1", "Shape3"})
+            QVERIFY2(!listed.contains(QLatin1String(left)), left);
+        QVERIFY(accessible(window, "Shape1")->state().invisible);
+    }
+
+    // The side can be read from the board at any time, also while the side labels are disabled.
+    void boardTellsTheSide() {
+        Window window;
+        window.click(window.label("Label4"));
+        window.clickCell(5);
+        QVERIFY(window.label("Label4")->isEnabled() == false);
+        QCOMPARE(accessible(window, "Image2")->text(QAccessible::Name),
+                 QStringLiteral("Board, you play O"));
+    }
+
+    // Of the depth buttons exactly the chosen depth is checked.
+    void chosenDepthIsChecked() {
+        Window window;
+        const auto checkedDepths = [&] {
+            QList<int> checked;
+            for (int i = 1; i <= 8; ++i) {
+                const QAccessible::State state =
+                    accessible(window, QStringLiteral("Label7(%1)").arg(i))->state();
+                if (!state.checkable)
+                    checked << -i;
+                else if (state.checked)
+                    checked << i;
+            }
+            return checked;
+        };
+        QCOMPARE(checkedDepths(), QList<int>{5});
+        window.click(window.depthButton(3));
+        QCOMPARE(checkedDepths(), QList<int>{3});
     }
 
     // While the question box blocks the window, a press through the screen reader does nothing,
@@ -121,12 +191,12 @@ private slots:
     void everyPictureIsNamed_data() {
         QTest::addColumn<int>("picture");
         QTest::addColumn<QString>("name");
-        QTest::newRow("no picture") << 0 << "Cell 2, empty";
+        QTest::newRow("no picture") << 0 << "Row 1, column 2: empty";
         for (int n = 1; n <= 5; ++n)
-            QTest::addRow("X picture %d", n) << n << "Cell 2, X";
+            QTest::addRow("X picture %d", n) << n << "Row 1, column 2: X";
         for (int n = 11; n <= 15; ++n)
-            QTest::addRow("O picture %d", n) << n << "Cell 2, O";
-        QTest::newRow("the blank") << 100 << "Cell 2, empty";
+            QTest::addRow("O picture %d", n) << n << "Row 1, column 2: O";
+        QTest::newRow("the blank") << 100 << "Row 1, column 2: empty";
     }
 
     void everyPictureIsNamed() {

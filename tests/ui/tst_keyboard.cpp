@@ -3,7 +3,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Playing with the keys: 1 to 9, shifted or not, and the keypad's digits press the cells, Ctrl+N
-// "New Game", Space and Return the focused element, under the same rules as clicks.
+// "New Game", Ctrl+Q closes, Space and Return the focused element, under the same rules as
+// clicks. The board is one stop with a cursor over all nine cells, and the focus stays on it
+// while the player plays.
 
 #include "support/window.h"
 
@@ -11,6 +13,29 @@
 
 using namespace morvel;
 using morvel::test::Window;
+
+namespace {
+
+// The window shown and active, with the focus on `name` ("Image2" for the board).
+void focusOn(Window& window, const QString& name) {
+    window.form->show();
+    QApplication::setActiveWindow(window.form.get());
+    QWidget* element = window.form->findChild<QWidget*>(name);
+    element->setFocus(Qt::TabFocusReason);
+}
+
+// Every element that the keyboard can give the focus to.
+QStringList keyboardStops() {
+    QStringList stops{"Image2", "Label5", "Label6"};
+    for (int i = 1; i <= 8; ++i)
+        stops << QStringLiteral("Label7(%1)").arg(i);
+    return stops << "Option1"
+                 << "Option2"
+                 << "Label2"
+                 << "Label4";
+}
+
+} // namespace
 
 class TestKeyboard : public QObject {
     Q_OBJECT
@@ -103,9 +128,128 @@ private slots:
               static_cast<QWidget*>(window.option(1)), static_cast<QWidget*>(window.cell(2))})
             window.click(element);
         QCOMPARE(QApplication::focusWidget(), window.form.get());
+        for (int cell = 1; cell <= 9; ++cell)
+            QVERIFY(!window.cell(cell)->cursorOn());
         QTest::keyClick(window.form.get(), Qt::Key_Tab);
-        const int firstEmpty = window.tags().indexOf('.') + 1; // the computer answered on one
-        QCOMPARE(QApplication::focusWidget(), window.cell(firstEmpty));
+        QCOMPARE(QApplication::focusWidget(), window.board());
+        QVERIFY(window.cell(window.form->cursorCell())->cursorOn());
+    }
+
+    void tabStops() {
+        Window window;
+        focusOn(window, "Label4");
+        QStringList visited;
+        for (int i = 0; i < keyboardStops().size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(visited, keyboardStops());
+    }
+
+    // The arrows move the cursor over every cell, occupied ones too, and stop at the edges; Home
+    // and End go to the corners; Space plays the cell under it where it is free.
+    void boardCursor_data() {
+        QTest::addColumn<QString>("keys"); // l r u d h e, and a digit to play first
+        QTest::addColumn<int>("cursor");
+        QTest::newRow("right") << "r" << 2;
+        QTest::newRow("right to the edge") << "rrrr" << 3;
+        QTest::newRow("down to the edge") << "dddd" << 7;
+        QTest::newRow("down, right") << "dr" << 5;
+        QTest::newRow("left at the edge") << "l" << 1;
+        QTest::newRow("up at the edge") << "u" << 1;
+        QTest::newRow("end, up, left") << "eul" << 5;
+        QTest::newRow("end, home") << "eh" << 1;
+        QTest::newRow("over an occupied cell") << "5h"
+                                                  "rdr"
+                                               << 6;
+        QTest::newRow("onto an occupied cell") << "5h"
+                                                  "rd"
+                                               << 5;
+    }
+
+    void boardCursor() {
+        QFETCH(QString, keys);
+        QFETCH(int, cursor);
+        Window window;
+        focusOn(window, "Image2");
+        const QHash<QChar, Qt::Key> named{{'l', Qt::Key_Left}, {'r', Qt::Key_Right},
+                                          {'u', Qt::Key_Up},   {'d', Qt::Key_Down},
+                                          {'h', Qt::Key_Home}, {'e', Qt::Key_End}};
+        for (QChar key : keys)
+            QTest::keyClick(window.board(),
+                            key.isDigit() ? Qt::Key(Qt::Key_0 + key.digitValue()) : named[key]);
+        QCOMPARE(window.form->cursorCell(), cursor);
+        for (int cell = 1; cell <= 9; ++cell)
+            QCOMPARE(window.cell(cell)->cursorOn(), cell == cursor);
+        QCOMPARE(QApplication::focusWidget(), window.board());
+    }
+
+    void spaceOnTheBoardPlaysTheCellUnderTheCursor() {
+        Window window;
+        focusOn(window, "Image2");
+        QTest::keyClick(window.board(), Qt::Key_Right);
+        QTest::keyClick(window.board(), Qt::Key_Space);
+        QCOMPARE(window.cell(2)->tag(), QStringLiteral("-1"));
+        const QString after = window.tags();
+        QTest::keyClick(window.board(), Qt::Key_Return); // occupied now: nothing
+        QCOMPARE(window.tags(), after);
+        QCOMPARE(window.form->cursorCell(), 2);
+    }
+
+    // Whatever element has the focus, a move leaves it on the board at the cell just played,
+    // there when the computer has answered and at the end of the game; after the question box
+    // of "New Game" the focus is back on the board.
+    void focusStaysOnTheBoard_data() {
+        QTest::addColumn<QString>("focused");
+        for (const QString& stop : keyboardStops())
+            QTest::newRow(qPrintable(stop)) << stop;
+    }
+
+    void focusStaysOnTheBoard() {
+        QFETCH(QString, focused);
+        Window window;
+        focusOn(window, focused);
+        QWidget* focusDuringTheSearch = nullptr;
+        window.runtime.onYield = [&] {
+            focusDuringTheSearch = QApplication::focusWidget();
+        };
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_5);
+        QCOMPARE(focusDuringTheSearch, window.board());
+        QCOMPARE(QApplication::focusWidget(), window.board());
+        QCOMPARE(window.form->cursorCell(), 5);
+        QCOMPARE(window.state(), QStringLiteral("player's turn"));
+
+        window.setBoard("XX.O....O"); // the computer's top row is open: it wins
+        window.form->lockit(0);
+        QTest::keyClick(window.board(), Qt::Key_6);
+        QCOMPARE(window.state(), QStringLiteral("game over"));
+        QCOMPARE(QApplication::focusWidget(), window.board());
+        QCOMPARE(window.form->cursorCell(), 6);
+
+        window.form->findChild<QWidget*>(focused)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(window.runtime.boxes.size(), 1u);
+        QCOMPARE(QApplication::focusWidget(), window.board());
+    }
+
+    void controlQClosesTheWindow() {
+        Window window;
+        window.form->show();
+        QTest::keyClick(window.form.get(), Qt::Key_Q, Qt::ControlModifier);
+        QVERIFY(!window.form->isVisible());
+    }
+
+    void controlQIsRefusedWhileTheComputerThinks() {
+        Window window;
+        window.form->show();
+        bool closedMeanwhile = true;
+        window.runtime.onYield = [&] {
+            QTest::keyClick(window.form.get(), Qt::Key_Q, Qt::ControlModifier);
+            closedMeanwhile = closedMeanwhile && !window.form->isVisible();
+        };
+        QTest::keyClick(window.form.get(), Qt::Key_5);
+        QVERIFY(!closedMeanwhile);
+        QVERIFY(window.form->isVisible());
     }
 
     void otherKeysDoNothing() {

@@ -1,0 +1,99 @@
+// SPDX-FileCopyrightText: 2026 The Morvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/boardaccessible.h"
+
+#include "elements/imagebox.h"
+#include "elements/rectangleshape.h"
+
+namespace morvel {
+
+bool isCell(const QWidget* widget) {
+    return qobject_cast<const ImageBox*>(widget) &&
+           widget->objectName().startsWith(QLatin1String("Image1("));
+}
+
+BoardAccessible::BoardAccessible(ImageBox* board, Description description)
+    : ElementAccessible(board, std::move(description)) {}
+
+std::array<ImageBox*, 9> BoardAccessible::cells() const {
+    std::array<ImageBox*, 9> cells{};
+    for (int cell = 1; cell <= 9; ++cell)
+        cells[cell - 1] = widget()->parentWidget()->findChild<ImageBox*>(
+            QStringLiteral("Image1(%1)").arg(cell), Qt::FindDirectChildrenOnly);
+    return cells;
+}
+
+QAccessibleInterface* BoardAccessible::child(int index) const {
+    if (index < 0 || index >= 9)
+        return nullptr;
+    return QAccessible::queryAccessibleInterface(cells()[index]);
+}
+
+int BoardAccessible::indexOfChild(const QAccessibleInterface* child) const {
+    const std::array<ImageBox*, 9> all = cells();
+    for (int index = 0; index < 9; ++index) {
+        if (child && child->object() == all[index])
+            return index;
+    }
+    return -1;
+}
+
+QAccessibleInterface* BoardAccessible::childAt(int x, int y) const {
+    for (ImageBox* cell : cells()) {
+        if (QRect(cell->mapToGlobal(QPoint(0, 0)), cell->size()).contains(x, y))
+            return QAccessible::queryAccessibleInterface(cell);
+    }
+    return nullptr;
+}
+
+void* BoardAccessible::interface_cast(QAccessible::InterfaceType type) {
+    if (type == QAccessible::TableInterface)
+        return static_cast<QAccessibleTableInterface*>(this);
+    return ElementAccessible::interface_cast(type);
+}
+
+QAccessibleInterface* BoardAccessible::cellAt(int row, int column) const {
+    if (row < 0 || row > 2 || column < 0 || column > 2)
+        return nullptr;
+    return child(row * 3 + column);
+}
+
+CellAccessible::CellAccessible(ImageBox* cell, int index, Description description)
+    : ElementAccessible(cell, std::move(description))
+    , m_index(index) {}
+
+QAccessibleInterface* CellAccessible::parent() const {
+    return QAccessible::queryAccessibleInterface(widget()->parentWidget()->findChild<ImageBox*>(
+        QStringLiteral("Image2"), Qt::FindDirectChildrenOnly));
+}
+
+void* CellAccessible::interface_cast(QAccessible::InterfaceType type) {
+    if (type == QAccessible::TableCellInterface)
+        return static_cast<QAccessibleTableCellInterface*>(this);
+    return ElementAccessible::interface_cast(type);
+}
+
+QList<QWidget*> ContainerAccessible::shownChildren() const {
+    QList<QWidget*> shown;
+    for (QObject* object : widget()->children()) {
+        auto* child = qobject_cast<QWidget*>(object);
+        if (child && !child->isWindow() && !isCell(child) && !qobject_cast<RectangleShape*>(child))
+            shown << child;
+    }
+    return shown;
+}
+
+QAccessibleInterface* ContainerAccessible::child(int index) const {
+    const QList<QWidget*> shown = shownChildren();
+    if (index < 0 || index >= shown.size())
+        return nullptr;
+    return QAccessible::queryAccessibleInterface(shown[index]);
+}
+
+int ContainerAccessible::indexOfChild(const QAccessibleInterface* child) const {
+    return child ? int(shownChildren().indexOf(qobject_cast<QWidget*>(child->object()))) : -1;
+}
+
+} // namespace morvel

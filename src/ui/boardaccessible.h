@@ -1,0 +1,93 @@
+// SPDX-FileCopyrightText: 2026 The Morvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// The board as a screen reader has it: a table of three rows and three columns whose cells are
+// the nine cells, although on the screen the cells lie beside the board picture, not in it. The
+// window therefore lists the board in place of the cells; it leaves out decoration too.
+
+#include "ui/elementaccessible.h"
+
+#include <array>
+
+namespace morvel {
+
+class ImageBox;
+
+// The board picture, holding the cells.
+class BoardAccessible : public ElementAccessible, public QAccessibleTableInterface {
+public:
+    BoardAccessible(ImageBox* board, Description description);
+
+    int childCount() const override { return 9; }
+    QAccessibleInterface* child(int index) const override;
+    int indexOfChild(const QAccessibleInterface* child) const override;
+    QAccessibleInterface* childAt(int x, int y) const override;
+    void* interface_cast(QAccessible::InterfaceType type) override;
+
+    QAccessibleInterface* cellAt(int row, int column) const override;
+    QAccessibleInterface* caption() const override { return nullptr; }
+    QAccessibleInterface* summary() const override { return nullptr; }
+    QString columnDescription(int) const override { return {}; }
+    QString rowDescription(int) const override { return {}; }
+    int columnCount() const override { return 3; }
+    int rowCount() const override { return 3; }
+    int selectedCellCount() const override { return 0; }
+    int selectedColumnCount() const override { return 0; }
+    int selectedRowCount() const override { return 0; }
+    QList<QAccessibleInterface*> selectedCells() const override { return {}; }
+    QList<int> selectedColumns() const override { return {}; }
+    QList<int> selectedRows() const override { return {}; }
+    bool isColumnSelected(int) const override { return false; }
+    bool isRowSelected(int) const override { return false; }
+    bool selectRow(int) override { return false; }
+    bool selectColumn(int) override { return false; }
+    bool unselectRow(int) override { return false; }
+    bool unselectColumn(int) override { return false; }
+    void modelChange(QAccessibleTableModelChangeEvent*) override {}
+
+private:
+    std::array<ImageBox*, 9> cells() const;
+};
+
+// A cell, 1 to 9 row by row, in the board's table.
+class CellAccessible : public ElementAccessible, public QAccessibleTableCellInterface {
+public:
+    CellAccessible(ImageBox* cell, int index, Description description);
+
+    QAccessibleInterface* parent() const override;
+    void* interface_cast(QAccessible::InterfaceType type) override;
+
+    bool isSelected() const override { return false; }
+    QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
+    QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+    int columnIndex() const override { return (m_index - 1) % 3; }
+    int rowIndex() const override { return (m_index - 1) / 3; }
+    int columnExtent() const override { return 1; }
+    int rowExtent() const override { return 1; }
+    QAccessibleInterface* table() const override { return parent(); }
+
+private:
+    int m_index;
+};
+
+// A window or the area that holds its elements: its elements less the cells, which the board
+// holds, and less decoration.
+class ContainerAccessible : public ElementAccessible {
+public:
+    using ElementAccessible::ElementAccessible;
+
+    int childCount() const override { return int(shownChildren().size()); }
+    QAccessibleInterface* child(int index) const override;
+    int indexOfChild(const QAccessibleInterface* child) const override;
+
+private:
+    QList<QWidget*> shownChildren() const;
+};
+
+// Whether a widget is one of the nine cells.
+bool isCell(const QWidget* widget);
+
+} // namespace morvel
