@@ -42,6 +42,75 @@ class TestGameFlow : public QObject {
 private slots:
     void cleanup() { QVERIFY(test::noWindowLeft()); }
 
+    // A screen reader is told each move once, at its end: the player's stone, the computer's
+    // stone and its comment as the reply box shows it, and at the end of a game its words and the
+    // score. `told` is a pattern; %1 stands for the computer's cell, in words.
+    void movesAreTold_data() {
+        QTest::addColumn<QString>("board");
+        QTest::addColumn<int>("played");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("the game goes on")
+            << "........." << 5
+            << "You play X in row 2, column 2\\. Computer plays O in %1\\. (.+)";
+        QTest::newRow("the player wins") << "OO.XX.X.." << 3
+                                         << "You play X in row 1, column 3\\. You won!!! Let's "
+                                            "play again! Score: Me 0, You 1\\.";
+        QTest::newRow("the player fills the board")
+            << "XOXXOOOX." << 9
+            << "You play X in row 3, column 3\\. Draw\\.\\.\\. Score: Me 0, You 0\\.";
+        QTest::newRow("the computer wins") << "XX.O....." << 6
+                                           << "You play X in row 2, column 3\\. Computer plays O "
+                                              "in %1\\. (.+) I won!!! Wanna play "
+                                              "again\\? Score: Me 1, You 0\\.";
+    }
+
+    void newGameIsTold_data() {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("the player begins") << int(boxanswer::no) << "Let's start... Your turn.";
+        QTest::newRow("the computer opens")
+            << int(boxanswer::yes)
+            << "Let's start... Computer plays O in row 2, column 2. Your turn.";
+    }
+
+    void newGameIsTold() {
+        QFETCH(int, answer);
+        QFETCH(QString, told);
+        Window window;
+        window.runtime.answers = {answer};
+        window.runtime.draws = {0.0f, 0.5f}; // the board picture; the computer opens on 5
+        window.click(window.label("Label5"));
+        QCOMPARE(window.form->announced(), told);
+    }
+
+    void movesAreTold() {
+        QFETCH(QString, board);
+        QFETCH(int, played);
+        QFETCH(QString, told);
+        Window window;
+        position(window, board);
+        window.clickCell(played);
+        int computer = 0;
+        for (int cell = 1; cell <= 9; ++cell) {
+            if (board[cell - 1] == '.' && window.cell(cell)->tag() == QStringLiteral("1"))
+                computer = cell;
+        }
+        const QString computerCell = QStringLiteral("row %1, column %2")
+                                         .arg((computer - 1) / 3 + 1)
+                                         .arg((computer - 1) % 3 + 1);
+        const QRegularExpression pattern(
+            QRegularExpression::anchoredPattern(told.arg(computerCell)));
+        const QRegularExpressionMatch match = pattern.match(window.form->announced());
+        QVERIFY2(match.hasMatch(), qPrintable(window.form->announced()));
+        if (pattern.captureCount() == 1) { // the comment, which the reply box shows unless it ended
+            const QString said = match.captured(1);
+            QVERIFY2(commentNumber(said) != 0 || said == QStringLiteral("It's your turn..."),
+                     qPrintable(said));
+        }
+        if (window.state() == QStringLiteral("player's turn"))
+            QCOMPARE(match.captured(1), window.reply());
+    }
+
     void firstClickPlaysWithoutNewGame() {
         Window window;
         QCOMPARE(window.state(), QStringLiteral("ready"));

@@ -149,39 +149,48 @@ private slots:
     // The arrows move the cursor over every cell, occupied ones too, and stop at the edges; Home
     // and End go to the corners; Space plays the cell under it where it is free.
     void boardCursor_data() {
-        QTest::addColumn<QString>("keys"); // l r u d h e, and a digit to play first
+        QTest::addColumn<QString>("board");
+        QTest::addColumn<QString>("keys"); // l r u d h e
         QTest::addColumn<int>("cursor");
-        QTest::newRow("right") << "r" << 2;
-        QTest::newRow("right to the edge") << "rrrr" << 3;
-        QTest::newRow("down to the edge") << "dddd" << 7;
-        QTest::newRow("down, right") << "dr" << 5;
-        QTest::newRow("left at the edge") << "l" << 1;
-        QTest::newRow("up at the edge") << "u" << 1;
-        QTest::newRow("end, up, left") << "eul" << 5;
-        QTest::newRow("end, home") << "eh" << 1;
-        QTest::newRow("over an occupied cell") << "5h"
-                                                  "rdr"
-                                               << 6;
-        QTest::newRow("onto an occupied cell") << "5h"
-                                                  "rd"
-                                               << 5;
+        const QString empty(".........");
+        QTest::newRow("right") << empty << "r" << 2;
+        QTest::newRow("right to the edge") << empty << "rrrr" << 3;
+        QTest::newRow("down to the edge") << empty << "dddd" << 7;
+        QTest::newRow("down, right") << empty << "dr" << 5;
+        QTest::newRow("left at the edge") << empty << "l" << 1;
+        QTest::newRow("up at the edge") << empty << "u" << 1;
+        QTest::newRow("end, up, left") << empty << "eul" << 5;
+        QTest::newRow("end, home") << empty << "eh" << 1;
+        QTest::newRow("onto occupied cells") << ".XO......"
+                                             << "r" << 2;
+        QTest::newRow("over occupied cells") << ".XO......"
+                                             << "rr" << 3;
+        QTest::newRow("down over occupied cells") << "...X..O.."
+                                                  << "dd" << 7;
+        QTest::newRow("back over occupied cells") << ".OX......"
+                                                  << "eeuulll" << 1;
+        QTest::newRow("at game over") << "XXXOO...."
+                                      << "rd" << 5;
     }
 
     void boardCursor() {
+        QFETCH(QString, board);
         QFETCH(QString, keys);
         QFETCH(int, cursor);
         Window window;
+        window.setBoard(board);
+        window.form->lockit(0);
         focusOn(window, "Image2");
         const QHash<QChar, Qt::Key> named{{'l', Qt::Key_Left}, {'r', Qt::Key_Right},
                                           {'u', Qt::Key_Up},   {'d', Qt::Key_Down},
                                           {'h', Qt::Key_Home}, {'e', Qt::Key_End}};
         for (QChar key : keys)
-            QTest::keyClick(window.board(),
-                            key.isDigit() ? Qt::Key(Qt::Key_0 + key.digitValue()) : named[key]);
+            QTest::keyClick(window.board(), named[key]);
         QCOMPARE(window.form->cursorCell(), cursor);
         for (int cell = 1; cell <= 9; ++cell)
             QCOMPARE(window.cell(cell)->cursorOn(), cell == cursor);
         QCOMPARE(QApplication::focusWidget(), window.board());
+        QCOMPARE(window.tags(), board); // the arrows play nothing
     }
 
     void spaceOnTheBoardPlaysTheCellUnderTheCursor() {

@@ -1,0 +1,138 @@
+#!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026 The Morvel developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# A whole game from the keyboard with the Orca screen reader running, as a blind player has it;
+# what counts is what Orca speaks, read from its log. The elements' texts are read over the
+# accessibility bus to know what Orca should say. Run it inside on-xvfb, on-openbox, on-atspi and
+# on-orca, which names Orca's log in ORCA_SPEECH.
+# Usage: orca.py PROGRAM [ARGUMENT...]
+
+import os
+import re
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+failures = []
+
+
+def check(condition, what):
+    print(("ok   " if condition else "FAIL ") + what)
+    if not condition:
+        failures.append(what)
+
+
+def spoken():
+    with open(os.environ["ORCA_SPEECH"], errors="replace") as log:
+        return [m.group(1) for m in re.finditer(r"SPEECH OUTPUT: '(.*)' ?\{'established", log.read())]
+
+
+def wait_until(condition, seconds=10):
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        value = condition()
+        if value:
+            return value
+        time.sleep(0.1)
+    return None
+
+
+def speech_after(mark, pattern, seconds=10):
+    """The first line spoken since `mark` lines that `pattern` finds, waiting for it."""
+    return wait_until(lambda: next((line for line in spoken()[mark:] if re.search(pattern, line)),
+                                   None), seconds)
+
+
+def key(name):
+    subprocess.run(["xdotool", "key", name], check=True)
+
+
+def descendants(accessible):
+    for child in accessible:
+        if child is None:
+            continue
+        yield child
+        yield from descendants(child)
+
+
+def find(root, pattern):
+    return next((e for e in descendants(root) if re.fullmatch(pattern, e.name or "")), None)
+
+
+def application():
+    return next((app for app in pyatspi.Registry.getDesktop(0)
+                 if app is not None and app.name == "Morvel"), None)
+
+
+program = subprocess.Popen(sys.argv[1:])
+transcript_from = 0
+try:
+    app = wait_until(application)
+    window = app and wait_until(lambda: next(
+        (w for w in app if w is not None and w.name == "Morvel"), None))
+    check(window is not None, "the game's window is on the accessibility bus")
+    if window is None:
+        sys.exit(1)
+    found = wait_until(lambda: subprocess.run(
+        ["xdotool", "search", "--onlyvisible", "--name", "^Morvel$"],
+        capture_output=True, text=True).stdout.split())
+    subprocess.run(["xdotool", "windowactivate", "--sync", found[0]], check=True)
+    check(speech_after(0, r"^Morvel frame") is not None, "Orca speaks the window")
+    transcript_from = len(spoken()) - 1
+
+    mark = len(spoken())
+    key("Tab")
+    check(speech_after(mark, r"^Board, you play X") is not None, "Tab reaches the board")
+    check(speech_after(mark, r"^table with 3 rows 3 columns") is not None, "a table of three by three")
+    mark = len(spoken())
+    key("Right")
+    check(speech_after(mark, r"Row 1, column 2: empty") is not None,
+          "the cell under the cursor is spoken when an arrow moves it")
+
+    reply_box = find(window, r"Computer's reply")
+    moves = 0
+    while moves < 5:
+        free = [e.name for e in descendants(window)
+                if re.fullmatch(r"Row \d, column \d: empty", e.name or "")]
+        if find(window, r"Score: Me: \d+, You: \d+") or not free:
+            break
+        row, column = re.match(r"Row (\d), column (\d)", free[0]).groups()
+        cell = (int(row) - 1) * 3 + int(column)
+        mark = len(spoken())
+        key(str(cell))
+        told = speech_after(mark, r"^notification You play X in row %s, column %s\." % (row, column))
+        check(told is not None, "the move is told: %s" % told)
+        if told is None:
+            break
+        moves += 1
+        said_since = spoken()[mark:]
+        check(not any(line.startswith("About") for line in said_since),
+              "nothing of the move is spoken on About")
+        if "Computer plays" in told:
+            check(re.search(r"Computer plays O in row \d, column \d\.", told) is not None,
+                  "with the computer's stone and its cell")
+        reply = wait_until(lambda: reply_box.queryText().getText(0, -1))
+        check(reply.strip() in told, "and the reply box's text: %s" % reply.strip())
+        if re.search(r"Score: Me \d+, You \d+\.", told):
+            check(re.search(r"I won!!! Wanna play again\?|You won!!! Let's play again!|Draw\.\.\.",
+                            told) is not None, "the end of the game and its words are told")
+            break
+    else:
+        check(False, "the game ended within five moves")
+    check(find(window, r"Score: Me: \d+, You: \d+") is not None, "the game has ended")
+    check(sum(1 for line in spoken() if "Score: Me" in line) == 1, "the score is told once")
+    check(sum(1 for line in spoken() if line.startswith("Progress") or "rating cell" in line) == 0,
+          "the progress is never spoken by itself")
+finally:
+    print("What Orca spoke:")
+    for line in spoken()[transcript_from:]:
+        print("  " + line)
+    program.kill()
+    program.wait()
+
+sys.exit(1 if failures else 0)
