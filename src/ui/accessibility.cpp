@@ -19,6 +19,8 @@
 #include "ui/elementaccessible.h"
 #include "ui/form1.h"
 
+#include <QRadioButton>
+
 #include <optional>
 
 namespace morvel {
@@ -172,6 +174,16 @@ QAccessibleInterface* accessibleElement(const QString&, QObject* object) {
                                                [bar] {
                                                    return bar->window()->windowTitle();
                                                }});
+    }
+    if (auto* option = qobject_cast<QRadioButton*>(object)) {
+        return new ElementAccessible(option,
+                                     {.role = [] { return QAccessible::RadioButton; },
+                                      .name = [option] { return option->text(); },
+                                      .press = [option] { option->click(); },
+                                      .checked = [option] {
+                                          return std::optional<bool>(option->isChecked());
+                                      },
+                                      .toolTipOnRequest = true});
     }
     if (object->objectName() == QLatin1String("ClientArea")) {
         auto* area = static_cast<QWidget*>(object);

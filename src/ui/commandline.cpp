@@ -27,9 +27,12 @@ Qt's own options (-platform, -style, -display, ...) are understood too.
 Keys:
   1 to 9              play that cell, row by row from the top left (with or
                       without Shift; the keypad's digits too)
+  arrows, Home, End   move the board's cursor over the cells
+  Space, Return       play the cell under the cursor, press the focused button
+  Tab, Shift+Tab      move the focus through the board, buttons and options
   Ctrl+N              New Game
-  Tab, Shift+Tab      move the focus through the buttons and options
-  Space, Return       press the focused button
+  Ctrl+Q              close the window
+  F1                  tell a screen reader the focused style's tool tip
 
 See the manual page morvel(6) for more.
 )";

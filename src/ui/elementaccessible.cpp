@@ -11,6 +11,10 @@ namespace morvel {
 QString ElementAccessible::text(QAccessible::Text t) const {
     if (t == QAccessible::Name)
         return m_description.name();
+    if (m_description.toolTipOnRequest && t == QAccessible::Description)
+        return {};
+    if (m_description.toolTipOnRequest && t == QAccessible::Help)
+        return widget()->toolTip();
     return QAccessibleWidget::text(t);
 }
 

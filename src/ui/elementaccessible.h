@@ -31,6 +31,8 @@ struct Description {
     };
     // Decoration a screen reader passes over.
     bool decorative = false;
+    // The tool tip as help, read on request, not as the description read at every focus.
+    bool toolTipOnRequest = false;
 };
 
 class ElementAccessible : public QAccessibleWidget {

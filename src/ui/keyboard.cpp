@@ -7,8 +7,8 @@
 // is one stop with a cursor over its nine cells, occupied ones included: the arrows move it, Home
 // and End take it to the first and the last cell, and Space or Return plays the cell under it. The
 // keys 1 to 9 play the matching cell, with or without Shift (the digits of an AZERTY keyboard's top
-// row need it), on the keypad too, and take the cursor there; Ctrl+N presses "New Game" and Ctrl+Q
-// asks to close the window. A press does nothing where the element is disabled, so every rule of a
+// row need it), on the keypad too, and take the cursor there; Ctrl+N presses "New Game", Ctrl+Q
+// asks to close the window, and F1 tells a screen reader the focused style's tool tip. A press does nothing where the element is disabled, so every rule of a
 // click holds for the keys.
 //
 // The focus never falls to an element the player did not choose: a move takes it to the board
@@ -152,6 +152,9 @@ void Form1::keyPressEvent(QKeyEvent* event) {
         m_image1[cell]->press();
     } else if (event->matches(QKeySequence::New)) {
         m_label5->press();
+    } else if (key == Qt::Key_F1 && modifiers == Qt::NoModifier && focusWidget() &&
+               !focusWidget()->toolTip().isEmpty()) {
+        announce(focusWidget()->toolTip());
     } else if (key == Qt::Key_Q && modifiers == Qt::ControlModifier) {
         close(); // the desktops' own Quit key, also where the platform names none
     } else {

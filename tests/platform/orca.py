@@ -128,11 +128,27 @@ try:
     check(sum(1 for line in spoken() if "Score: Me" in line) == 1, "the score is told once")
     check(sum(1 for line in spoken() if line.startswith("Progress") or "rating cell" in line) == 0,
           "the progress is never spoken by itself")
+
+    # F1 on a style tells its tool tip; Tab there does not.
+    mark = len(spoken())
+    key("shift+Tab")
+    key("shift+Tab")
+    key("shift+Tab")
+    check(speech_after(mark, r"^Singles") is not None, "Shift+Tab reaches Singles")
+    check(not any("The AI will" in line for line in spoken()[mark:]), "without its tool tip")
+    key("F1")
+    check(speech_after(mark, r"^notification The AI will preffer a fast win") is not None,
+          "F1 tells the tool tip")
+
+    key("ctrl+q")
+    check(wait_until(lambda: program.poll() is not None) and program.returncode == 0,
+          "Ctrl+Q ends the program")
 finally:
     print("What Orca spoke:")
     for line in spoken()[transcript_from:]:
         print("  " + line)
-    program.kill()
+    if program.poll() is None:
+        program.kill()
     program.wait()
 
 sys.exit(1 if failures else 0)

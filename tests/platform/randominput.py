@@ -7,8 +7,9 @@
 # Random input to the real program from outside, as a player gives it: clicks, keys, the
 # inspector's gesture, drags, answers to the boxes and close requests, through the X server and
 # the window manager (run it inside on-xvfb and on-openbox). The same seed gives the same actions.
-# At the end every window is closed as a player would; the program must end by itself with status
-# 0 and say nothing of a fault (the sanitizers' reports go to its standard error).
+# Each session ends with every window closed as a player would; the program must end by itself
+# with status 0 and say nothing of a fault (the sanitizers' reports go to its standard error).
+# A session that a close ended is followed by a new one until the actions are spent.
 # Usage: randominput.py SEED ACTIONS PROGRAM [ARGUMENT...]
 
 import random
@@ -80,57 +81,71 @@ def act(window):
     return kind
 
 
-errors_file = tempfile.TemporaryFile(mode="w+")
-program = subprocess.Popen(command, stderr=errors_file)
-done = {}
-try:
-    window = None
-    for attempt in range(100):
-        window = main_window()
-        if window:
-            break
-        time.sleep(0.1)
-    if window is None:
-        print("FAIL the main window never appeared")
-        sys.exit(1)
-    for action in range(actions):
-        if program.poll() is not None:
-            break
-        # After a close the game may have gone; the program is started only once.
-        window = main_window()
+def session(budget):
+    """Starts the program and acts on it until it ends or `budget` actions are spent; closes it as
+    a player would. Returns the actions taken and what was wrong with the session's end."""
+    errors_file = tempfile.TemporaryFile(mode="w+")
+    program = subprocess.Popen(command, stderr=errors_file)
+    taken = 0
+    try:
+        window = None
+        for attempt in range(100):
+            window = main_window()
+            if window:
+                break
+            time.sleep(0.1)
         if window is None:
-            break
-        kind = act(window)
-        done[kind] = done.get(kind, 0) + 1
-        time.sleep(0.02)
+            return taken, ["the main window never appeared"]
+        while taken < budget and program.poll() is None:
+            window = main_window()
+            if window is None:
+                break
+            kind = act(window)
+            done[kind] = done.get(kind, 0) + 1
+            taken += 1
+            time.sleep(0.02)
 
-    # A player closes every box with Escape and then the game, until the program has ended.
-    deadline = time.monotonic() + 60
-    while program.poll() is None and time.monotonic() < deadline:
-        window = main_window()
-        xdotool("key", "Escape")
-        if window:
-            xdotool("windowactivate", "--sync", window)
-            xdotool("key", "alt+F4")
-        time.sleep(0.3)
-    ended = program.poll() is not None
-finally:
-    if program.poll() is None:
-        program.kill()
-    program.wait()
-    errors_file.seek(0)
-    errors = errors_file.read()
+        # A player closes every box with Escape and then the game, until the program has ended.
+        deadline = time.monotonic() + 60
+        while program.poll() is None and time.monotonic() < deadline:
+            window = main_window()
+            xdotool("key", "Escape")
+            if window:
+                xdotool("windowactivate", "--sync", window)
+                xdotool("key", "alt+F4")
+            time.sleep(0.3)
+        ended = program.poll() is not None
+    finally:
+        if program.poll() is None:
+            program.kill()
+        program.wait()
+        errors_file.seek(0)
+        errors = errors_file.read()
 
-print("seed %d: %s" % (seed, ", ".join("%d %s" % (n, kind) for kind, n in sorted(done.items()))))
-faults = [line for line in errors.splitlines()
-          if "Sanitizer" in line or "runtime error" in line or "ERROR" in line]
-if not ended:
-    print("FAIL the program did not end when every window was closed")
-elif program.returncode != 0:
-    print("FAIL the program ended with status %d" % program.returncode)
-for line in faults:
-    print("FAIL " + line)
-if not ended or program.returncode != 0 or faults:
-    print(errors[-20000:])
+    faults = ["the program did not end when every window was closed"] if not ended else []
+    if ended and program.returncode != 0:
+        faults.append("the program ended with status %d" % program.returncode)
+    faults += [line for line in errors.splitlines()
+               if "Sanitizer" in line or "runtime error" in line or "ERROR" in line]
+    if faults:
+        print(errors[-20000:])
+    return taken, faults
+
+
+# A close of the game ends a session; the next one starts the program again.
+done = {}
+sessions = 0
+faults = []
+spent = 0
+while spent < actions and not faults:
+    taken, faults = session(actions - spent)
+    spent += max(taken, 1)
+    sessions += 1
+
+print("seed %d, %d sessions: %s" % (seed, sessions,
+                                    ", ".join("%d %s" % (n, kind) for kind, n in sorted(done.items()))))
+for fault in faults:
+    print("FAIL " + fault)
+if faults:
     sys.exit(1)
 print("ok")

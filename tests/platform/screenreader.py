@@ -7,7 +7,7 @@
 # A whole game as a screen reader has it: the program on a private X server or Wayland
 # compositor, its elements read and pressed over the real accessibility bus, its changes heard as
 # the bus's events.
-# Usage: screenreader.py PROGRAM (inside a session and accessibility bus of its own).
+# Usage: screenreader.py PROGRAM [ARGUMENT...] (inside a session and accessibility bus of its own).
 
 import os
 import re
@@ -97,7 +97,7 @@ def application():
 pyatspi.Registry.registerEventListener(
     listen, "object:property-change:accessible-name", "object:state-changed:checked",
     "object:text-changed")
-program = subprocess.Popen([sys.argv[1]])
+program = subprocess.Popen(sys.argv[1:])
 try:
     app = wait_for(application)
     check(app is not None, "the program is on the accessibility bus")

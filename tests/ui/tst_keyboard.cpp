@@ -241,10 +241,28 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), window.board());
     }
 
+    // Where the program draws its own title bar, Ctrl+Q is the one way to close from the keyboard.
+    void controlQClosesTheWindow_data() {
+        QTest::addColumn<test::TitleBars>("titleBars");
+        QTest::addColumn<QString>("focused");
+        for (const QString& stop : {"Form1", "Image2", "Label6", "Option2"}) {
+            QTest::addRow("platform's title bar, %s", qPrintable(stop))
+                << test::TitleBars::Platform << stop;
+            QTest::addRow("own title bar, %s", qPrintable(stop)) << test::TitleBars::Own << stop;
+        }
+    }
+
     void controlQClosesTheWindow() {
-        Window window;
-        window.form->show();
-        QTest::keyClick(window.form.get(), Qt::Key_Q, Qt::ControlModifier);
+        QFETCH(test::TitleBars, titleBars);
+        QFETCH(QString, focused);
+        Window window(titleBars);
+        if (focused == "Form1")
+            window.form->show();
+        else
+            focusOn(window, focused);
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget()
+                                                    : window.form.get(),
+                        Qt::Key_Q, Qt::ControlModifier);
         QVERIFY(!window.form->isVisible());
     }
 
