@@ -176,14 +176,12 @@ QAccessibleInterface* accessibleElement(const QString&, QObject* object) {
                                                }});
     }
     if (auto* option = qobject_cast<QRadioButton*>(object)) {
-        return new ElementAccessible(option,
-                                     {.role = [] { return QAccessible::RadioButton; },
-                                      .name = [option] { return option->text(); },
-                                      .press = [option] { option->click(); },
-                                      .checked = [option] {
-                                          return std::optional<bool>(option->isChecked());
-                                      },
-                                      .toolTipOnRequest = true});
+        return new ElementAccessible(
+            option, {.role = [] { return QAccessible::RadioButton; },
+                     .name = [option] { return option->text(); },
+                     .press = [option] { option->click(); },
+                     .checked = [option] { return std::optional<bool>(option->isChecked()); },
+                     .toolTipOnRequest = true});
     }
     if (object->objectName() == QLatin1String("ClientArea")) {
         auto* area = static_cast<QWidget*>(object);

@@ -91,14 +91,17 @@ private:
     }
     void setUpKeyboard();
     void moveCursor(int cell);
-    void followPlay(int cell);
     bool isBareBackground(QPoint position) const;
 
     // Event handlers.
+    // The phases of a game, as the window's state table names them.
+    enum class Phase { Ready, PlayersTurn, Thinking, GameOver };
+    Phase phase() const;
+    void enter(Phase phase);
+
     void cellClick(int index);
     bool finishIfOver(const Table& table, std::int16_t side, const QString& winWords,
                       std::int16_t& wins);
-    void endGame();
     void newGameClick();
     void playAsXClick();
     void playAsOClick();

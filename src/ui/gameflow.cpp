@@ -26,9 +26,8 @@ namespace morvel {
 // A screen reader hears the whole move at its end, once: both stones, the comment and, at the
 // end of a game, its words and the score.
 void Form1::cellClick(int index) {
-    followPlay(index);
-    lockit(-1);
-    enableSides(false);
+    moveCursor(index);
+    enter(Phase::Thinking);
     ImageBox* cell = m_image1[index];
     cell->setTag(QStringLiteral("-1"));
     cell->setPicture(picture(stonePicture(playerPlaysX(), m_runtime.random())));
@@ -51,8 +50,38 @@ void Form1::cellClick(int index) {
         announce(heard << scoreInWords());
         return;
     }
-    lockit(0);
+    enter(Phase::PlayersTurn);
     announce(heard);
+}
+
+// Where the window passes from one phase of a game to the next, in the order its states change.
+// The focus is decided here too: it never falls to an element the player did not choose. Where
+// the player uses the keyboard, it goes to the board before anything is disabled, so it stays
+// there while the computer thinks, when it has answered and at the end of a game, where the
+// player can read the final board at once; "New Game" brings it there too, for after its question.
+void Form1::enter(Phase phase) {
+    if (QWidget* focused = focusWidget(); focused && focused != this && focused != m_clientArea)
+        m_image2->setFocus(Qt::OtherFocusReason);
+    switch (phase) {
+    case Phase::Ready: // the window's design state, which no transition enters
+        break;
+    case Phase::Thinking:
+        lockit(-1);
+        enableSides(false);
+        break;
+    case Phase::PlayersTurn:
+        lockit(0);
+        break;
+    case Phase::GameOver:
+        lockit(-1);
+        score();
+        m_label5->setEnabled(true);
+        for (int i = 1; i <= 8; ++i)
+            m_label7[i]->setEnabled(true);
+        m_timer1->start();
+        enableSides(true);
+        break;
+    }
 }
 
 QString Form1::stoneInWords(const QString& who, bool x, int cell) {
@@ -77,18 +106,8 @@ bool Form1::finishIfOver(const Table& table, std::int16_t side, const QString& w
     } else {
         return false;
     }
-    endGame();
+    enter(Phase::GameOver);
     return true;
-}
-
-void Form1::endGame() {
-    lockit(-1);
-    score();
-    m_label5->setEnabled(true);
-    for (int i = 1; i <= 8; ++i)
-        m_label7[i]->setEnabled(true);
-    m_timer1->start();
-    enableSides(true);
 }
 
 void Form1::newGameClick() {
@@ -103,7 +122,7 @@ void Form1::newGameClick() {
     for (int line = 1; line <= 8; ++line)
         m_line1[line]->hide();
     m_image2->setPicture(picture(21 + wholeRandom(m_runtime.random(), 3)));
-    lockit(0);
+    enter(Phase::PlayersTurn);
 
     const int answer =
         m_runtime.messageBox(QStringLiteral("Shall I start first?"),
@@ -119,16 +138,12 @@ void Form1::newGameClick() {
     }
     chat(QStringLiteral("Let's start..."));
     announce(heard << QStringLiteral("Your turn."));
-    // Back from the question box, a keyboard player goes on on the board.
-    if (QWidget* focused = focusWidget(); focused && focused != this && focused != m_clientArea)
-        m_image2->setFocus(Qt::OtherFocusReason);
 }
 
-// "New Game" is disabled exactly while a click on a cell is being handled: the computer is
-// thinking, and its search still needs the window. An accepted close ends the program even if
-// another window is shown before the event loop comes round to it.
+// While the computer thinks its search still needs the window. An accepted close ends the program
+// even if another window is shown before the event loop comes round to it.
 void Form1::closeEvent(QCloseEvent* event) {
-    const bool allowed = m_label5->isEnabled();
+    const bool allowed = phase() != Phase::Thinking;
     event->setAccepted(allowed);
     unloadInspector();
     if (allowed)
@@ -145,6 +160,17 @@ void Form1::lockit(std::int16_t flag) {
     m_label5->setEnabled(enabled);
     for (int i = 1; i <= 8; ++i)
         m_label7[i]->setEnabled(enabled);
+}
+
+// The elements hold the state; this names it, as the window's state table does. "New Game" is
+// disabled exactly while a click on a cell is being handled; "Play as X" is enabled before the
+// first move and after a game.
+Form1::Phase Form1::phase() const {
+    if (!m_label5->isEnabled())
+        return Phase::Thinking;
+    if (m_timer1->isActive())
+        return Phase::GameOver;
+    return m_label2->isEnabled() ? Phase::Ready : Phase::PlayersTurn;
 }
 
 } // namespace morvel

@@ -8,11 +8,9 @@
 // and End take it to the first and the last cell, and Space or Return plays the cell under it. The
 // keys 1 to 9 play the matching cell, with or without Shift (the digits of an AZERTY keyboard's top
 // row need it), on the keypad too, and take the cursor there; Ctrl+N presses "New Game", Ctrl+Q
-// asks to close the window, and F1 tells a screen reader the focused style's tool tip. A press does nothing where the element is disabled, so every rule of a
-// click holds for the keys.
-//
-// The focus never falls to an element the player did not choose: a move takes it to the board
-// before it disables anything, and "New Game" brings it back there from its question box.
+// asks to close the window, and F1 tells a screen reader the focused style's tool tip. A press does
+// nothing where the element is disabled, so every rule of a click holds for the keys. Where the
+// focus goes as a game moves on is decided with the phases, in gameflow.cpp.
 
 #include "elements/imagebox.h"
 #include "elements/label.h"
@@ -70,15 +68,6 @@ void Form1::moveCursor(int cell) {
     m_image1[m_cursor]->setCursorOn(m_image2->hasFocus());
     if (m_image2->hasFocus())
         announceFocus(*m_image1[m_cursor]);
-}
-
-// Where the player uses the keyboard, the focus is on an element of the window; the move keeps it
-// on the board, at the cell just played.
-void Form1::followPlay(int cell) {
-    QWidget* focused = focusWidget();
-    if (focused && focused != this && focused != m_clientArea)
-        m_image2->setFocus(Qt::OtherFocusReason);
-    moveCursor(cell);
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {

@@ -247,6 +247,28 @@ private slots:
         QVERIFY(accessible(window, "Label4")->state().checked);
     }
 
+    // The styles' long tool tips are told on request, with F1, not read at every focus.
+    void toolTipsOnRequest_data() {
+        QTest::addColumn<QString>("option");
+        QTest::newRow("Doubles") << "Option1";
+        QTest::newRow("Singles") << "Option2";
+    }
+
+    void toolTipsOnRequest() {
+        QFETCH(QString, option);
+        Window window;
+        window.form->show();
+        QApplication::setActiveWindow(window.form.get());
+        auto* element = window.form->findChild<QWidget*>(option);
+        QVERIFY(!element->toolTip().isEmpty());
+        QAccessibleInterface* interface = accessible(window, option);
+        QCOMPARE(interface->text(QAccessible::Description), QString());
+        QCOMPARE(interface->text(QAccessible::Help), element->toolTip());
+        element->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(element, Qt::Key_F1);
+        QCOMPARE(window.form->announced(), element->toolTip());
+    }
+
     void inspectorIsAWindow() {
         Window window;
         QAccessibleInterface* inspector =

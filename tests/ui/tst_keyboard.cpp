@@ -245,10 +245,10 @@ private slots:
     void controlQClosesTheWindow_data() {
         QTest::addColumn<test::TitleBars>("titleBars");
         QTest::addColumn<QString>("focused");
-        for (const QString& stop : {"Form1", "Image2", "Label6", "Option2"}) {
-            QTest::addRow("platform's title bar, %s", qPrintable(stop))
-                << test::TitleBars::Platform << stop;
-            QTest::addRow("own title bar, %s", qPrintable(stop)) << test::TitleBars::Own << stop;
+        for (const char* stop : {"Form1", "Image2", "Label6", "Option2"}) {
+            QTest::addRow("platform's title bar, %s", stop)
+                << test::TitleBars::Platform << QString(stop);
+            QTest::addRow("own title bar, %s", stop) << test::TitleBars::Own << QString(stop);
         }
     }
 
