@@ -359,6 +359,20 @@ private slots:
         QVERIFY(!window.form->loadedInspector());
     }
 
+    // Qt would give up quitting when the last window closed as soon as another window opened;
+    // an accepted close ends the program all the same.
+    void closeEndsTheProgramThoughAnotherWindowOpens() {
+        Window window;
+        window.form->show();
+        QWidget other;
+        QTimer::singleShot(0, [&] {
+            window.form->close();
+            other.show();
+        });
+        QTimer::singleShot(3000, [] { QCoreApplication::exit(1); }); // the watchdog
+        QCOMPARE(QApplication::exec(), 0);
+    }
+
     // Computer on 5 and 6, player on 7 and then 8, in "Singles"; "Doubles" is chosen while the
     // computer thinks, just before it rates cell 9, the last empty cell.
     void styleSwitchedBetweenCells() {
