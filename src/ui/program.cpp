@@ -5,6 +5,7 @@
 #include "ui/program.h"
 
 #include "ui/form1.h"
+#include "ui/resources.h"
 
 #include <QApplication>
 
@@ -13,6 +14,7 @@ namespace morvel {
 int runProgram(Runtime& runtime) {
     QApplication::setApplicationName(QStringLiteral("Morvel"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Morvel"));
+    QApplication::setWindowIcon(programIcon()); // every window: the boxes and the inspector too
 
     Form1 form(runtime);
     form.load();

@@ -6,7 +6,9 @@
 
 #include "support/window.h"
 #include "ui/program.h"
+#include "ui/resources.h"
 
+#include <QMessageBox>
 #include <QtTest>
 
 using namespace morvel;
@@ -152,8 +154,10 @@ private slots:
             shownDuringTheGreeting = anyFormShown();
         };
         bool shownInTheEventLoop = false;
+        QIcon boxIcon;
         QTimer::singleShot(0, [&] {
             shownInTheEventLoop = anyFormShown();
+            boxIcon = QMessageBox().windowIcon();
             QApplication::quit();
         });
         QCOMPARE(runProgram(runtime), 0);
@@ -162,6 +166,9 @@ private slots:
         QVERIFY(shownInTheEventLoop);
         QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("org.example.Morvel"));
         QCOMPARE(QApplication::applicationName(), QStringLiteral("Morvel"));
+        // Every window bears the program's icon, a box too.
+        QCOMPARE(boxIcon.availableSizes(), programIcon().availableSizes());
+        QCOMPARE(boxIcon.pixmap(32).toImage(), programIcon().pixmap(32).toImage());
     }
 
     void programOnItsDayOffNeverShowsTheWindow() {
