@@ -9,7 +9,7 @@
 #include "runtime/messagebox.h"
 #include "runtime/titlebar.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDate>
 #include <QDeadlineTimer>
 #include <QPointer>
@@ -49,8 +49,10 @@ MonthDay QtRuntime::today() const {
     return {date.month(), date.day()};
 }
 
+// A box belongs to the window the player was using, so that the window system keeps it above
+// that window and opens it over it.
 int QtRuntime::messageBox(const QString& text, int style, const std::optional<QString>& title) {
-    QMessageBox box;
+    QMessageBox box(QApplication::activeWindow());
     configureMessageBox(box, text, style, title);
     if (ownTitleBars())
         addTitleBar(box);

@@ -9,6 +9,7 @@
 #include "runtime/qtruntime.h"
 
 #include <QPushButton>
+#include <QWindow>
 #include <QtTest>
 
 using namespace morvel;
@@ -137,6 +138,26 @@ private slots:
         QCOMPARE(runtime.messageBox(QStringLiteral("Shall I start first?"),
                                     boxstyle::yesNo | boxstyle::question, QStringLiteral("First?")),
                  answer);
+    }
+
+    // A box belongs to the window the player was using: the window system keeps it above that
+    // window and opens it over it.
+    void boxBelongsToTheActiveWindow() {
+        QWidget game;
+        game.resize(200, 400);
+        game.show();
+        QApplication::setActiveWindow(&game);
+        QtRuntime runtime;
+        QWindow* owner = nullptr;
+        QTimer::singleShot(0, [&owner] {
+            QWidget* box = QApplication::activeModalWidget();
+            if (!box)
+                return;
+            owner = box->windowHandle() ? box->windowHandle()->transientParent() : nullptr;
+            box->close();
+        });
+        runtime.messageBox(QStringLiteral("About"), boxstyle::information, QStringLiteral("About"));
+        QCOMPARE(owner, game.windowHandle());
     }
 
     void answers() {
