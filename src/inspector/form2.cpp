@@ -4,6 +4,7 @@
 
 #include "inspector/form2.h"
 
+#include "elements/classicpalette.h"
 #include "elements/colorvalue.h"
 #include "elements/label.h"
 #include "elements/lineshape.h"
@@ -51,6 +52,7 @@ Form2::Form2(Runtime& runtime)
     , m_runtime(runtime) {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Secret"));
+    setPalette(classicPalette());
     setFixedSize(pixels(3468), pixels(3192));
     m_clientArea = &clientArea(*this, runtime.ownTitleBars());
 

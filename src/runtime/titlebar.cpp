@@ -58,8 +58,11 @@ QToolButton* addButton(QWidget& bar, Glyph glyph, const QString& name) {
 TitleBar::TitleBar(QWidget& window)
     : QWidget(&window) {
     setObjectName(QStringLiteral("TitleBar"));
-    // The desktop's colours and font, not the window's own.
-    setPalette(QApplication::palette());
+    // The desktop's colours and font, not the window's own: every role set, so that none is
+    // taken from the window.
+    QPalette desktop = QApplication::palette();
+    desktop.setResolveMask(~QPalette::ResolveMask(0));
+    setPalette(desktop);
     setFont(QApplication::font());
     setAutoFillBackground(true);
     setGeometry(0, 0, window.width(), barHeight);

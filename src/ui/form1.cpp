@@ -5,6 +5,7 @@
 #include "ui/form1.h"
 
 #include "elements/announcer.h"
+#include "elements/classicpalette.h"
 #include "elements/colorvalue.h"
 #include "elements/frame.h"
 #include "elements/imagebox.h"
@@ -22,7 +23,6 @@
 #include "ui/placement.h"
 #include "ui/resources.h"
 
-#include <QApplication>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTimer>
@@ -31,15 +31,15 @@ namespace morvel {
 
 namespace {
 
-// The user's colour scheme: window text on the window background. What the design calls the
+// The design's system colours: window text on the window background. What the design calls the
 // window background is the ground of text areas, Qt's Base role; Qt's Window role is the grey of
 // dialogs and buttons.
 int systemWindow() {
-    return colorValue(QApplication::palette().color(QPalette::Base));
+    return colorValue(classicPalette().color(QPalette::Base));
 }
 
 int systemWindowText() {
-    return colorValue(QApplication::palette().color(QPalette::Text));
+    return colorValue(classicPalette().color(QPalette::Text));
 }
 
 // An element's fore and back colours.
@@ -127,7 +127,7 @@ Form1::Form1(Runtime& runtime, QWidget* parent)
     setFixedSize(pixels(3012), pixels(6732));
     if (const QScreen* shownOn = screen())
         move(placeOnScreen(geometry(), shownOn->availableGeometry()));
-    QPalette background = palette();
+    QPalette background = classicPalette();
     background.setColor(QPalette::Window, Qt::white);
     setPalette(background);
     setAutoFillBackground(true);

@@ -14,6 +14,9 @@
 #include <QFontInfo>
 #include <QtTest>
 
+#include <algorithm>
+#include <cmath>
+
 using namespace morvel;
 using morvel::test::Window;
 
@@ -118,12 +121,106 @@ bool showsStretched(const QImage& shown, int pictureNumber) {
     return differing <= shown.width() * shown.height() / 30;
 }
 
+// Relative luminance and contrast as the usual accessibility rule has them.
+double luminance(QRgb pixel) {
+    const auto channel = [](int value) {
+        const double c = value / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(pixel)) + 0.7152 * channel(qGreen(pixel)) +
+           0.0722 * channel(qBlue(pixel));
+}
+
+double contrast(QRgb a, QRgb b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The contrast of a caption's ink against its ground: the ground is the commonest colour inside
+// the border, the ink the pixel that stands out from it most.
+double inkContrast(const QImage& image) {
+    QHash<QRgb, int> counts;
+    const QRect inside = image.rect().adjusted(2, 2, -2, -2);
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            ++counts[image.pixel(x, y)];
+    }
+    QRgb ground = 0;
+    int most = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > most) {
+            most = it.value();
+            ground = it.key();
+        }
+    }
+    double best = 1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        best = std::max(best, contrast(it.key(), ground));
+    return best;
+}
+
+// A dark desktop theme's palette, as KDE's and GNOME's dark schemes hand it to Qt.
+QPalette darkPalette() {
+    QPalette dark(QColor(0x30, 0x30, 0x30), QColor(0x24, 0x24, 0x24));
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText,
+                                     QPalette::BrightText, QPalette::ToolTipText})
+        dark.setColor(role, QColor(0xee, 0xee, 0xee));
+    dark.setColor(QPalette::Base, QColor(0x1a, 0x1a, 0x1a));
+    return dark;
+}
+
 } // namespace
 
 class TestPainting : public QObject {
     Q_OBJECT
 private slots:
     void cleanup() { QVERIFY(test::noWindowLeft()); }
+
+    // Every caption can be read, under the light palette and under a dark desktop theme's: the
+    // windows keep their designed colours whatever the desktop's.
+    void captionsReadOnEveryPalette_data() {
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<QString>("element");
+        QStringList elements{"Label1", "Label3", "Label8",  "Label5",  "Label6", "Label2",
+                             "Label4", "Frame1", "Option1", "Option2", "Text1"};
+        for (int i = 1; i <= 8; ++i)
+            elements << QStringLiteral("Label7(%1)").arg(i);
+        for (int box = 0; box < 9; ++box)
+            elements << QStringLiteral("inspector Text1(%1)").arg(box);
+        for (bool dark : {false, true}) {
+            for (const QString& element : elements)
+                QTest::addRow("%s, %s", dark ? "dark" : "light", qPrintable(element))
+                    << dark << element;
+        }
+    }
+
+    void captionsReadOnEveryPalette() {
+        QFETCH(bool, dark);
+        QFETCH(QString, element);
+        const QPalette desktop = QApplication::palette();
+        if (dark)
+            QApplication::setPalette(darkPalette());
+        {
+            Window window;
+            window.form->score();
+            window.form->process(3);
+            QImage image;
+            if (element.startsWith("inspector ")) {
+                Form2& inspector = window.form->inspector();
+                inspector.setBoxText(element.mid(16, 1).toInt(), QStringLiteral("-0.25"));
+                auto* box = inspector.findChild<QWidget*>(element.mid(10));
+                box->show();
+                image = inspector.grab().toImage().copy(
+                    QRect(box->mapTo(&inspector, QPoint(0, 0)), box->size()));
+            } else {
+                image = painted(window, window.form->findChild<QWidget*>(element));
+            }
+            // The chosen side is pure red on white as designed, which reads at 4:1.
+            const double least = element == QLatin1String("Label2") ? 3.9 : 4.5;
+            QVERIFY2(inkContrast(image) >= least, qPrintable(QString::number(inkContrast(image))));
+        }
+        QApplication::setPalette(desktop);
+    }
 
     void elements_data() {
         QTest::addColumn<QString>("element");
