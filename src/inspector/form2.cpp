@@ -138,7 +138,9 @@ void Form2::clearPrinted() {
 
 void Form2::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.translate(m_clientArea->pos());
+    // Where the window holds its elements: the window itself, or the area below its own title
+    // bar. (A window's own position is its place on the screen.)
+    painter.translate(m_clientArea->mapTo(this, QPoint(0, 0)));
     const QFontMetrics metrics(font());
     int baseline = metrics.ascent();
     for (const QString& line : m_printed) {

@@ -69,7 +69,7 @@ int QtRuntime::messageBox(const QString& text, int style, const std::optional<QS
 void QtRuntime::show(QWidget& window) {
     window.show();
     const QPointer<QWidget> shown(&window);
-    const QDeadlineTimer deadline(1000);
+    const QDeadlineTimer deadline(3000); // a window manager busy starting may take a while
     while (!deadline.hasExpired() && shown && shown->isVisible() && shown->windowHandle() &&
            !shown->windowHandle()->isExposed())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
