@@ -1,0 +1,82 @@
+#!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026 The Morvel developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# A whole game from the keyboard under a Wayland compositor with real input, where the program
+# draws its own title bar: the digits play, and Ctrl+Q, the one way to close the window from the
+# keyboard there, ends the program. What the window holds is read over the accessibility bus.
+# Run it inside on-xvfb, on-weston-x11 and on-atspi.
+# Usage: waylandkeys.py PROGRAM [ARGUMENT...]
+
+import re
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+failures = []
+
+
+def check(condition, what):
+    print(("ok   " if condition else "FAIL ") + what)
+    if not condition:
+        failures.append(what)
+
+
+def wait_until(condition, seconds=10):
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        value = condition()
+        if value:
+            return value
+        time.sleep(0.1)
+    return None
+
+
+def descendants(accessible):
+    for child in accessible:
+        if child is None:
+            continue
+        yield child
+        yield from descendants(child)
+
+
+def names(window, pattern):
+    return [e.name for e in descendants(window) if re.fullmatch(pattern, e.name or "")]
+
+
+program = subprocess.Popen(sys.argv[1:])
+try:
+    app = wait_until(lambda: next((a for a in pyatspi.Registry.getDesktop(0)
+                                   if a is not None and a.name == "Morvel"), None))
+    window = app and wait_until(lambda: next((w for w in app if w and w.name == "Morvel"), None))
+    check(window is not None, "the game's window is on the accessibility bus")
+    if window is None:
+        sys.exit(1)
+    check(len(names(window, r"Minimise|Close")) == 2, "it bears its own title bar")
+    time.sleep(0.5)
+    for move in range(5):
+        if names(window, r"Score: Me: \d+, You: \d+"):
+            break
+        free = names(window, r"Row \d, column \d: empty")
+        row, column = map(int, re.match(r"Row (\d), column (\d)", free[0]).groups())
+        cell = (row - 1) * 3 + column
+        subprocess.run(["xdotool", "key", str(cell)], check=True)
+        played = wait_until(lambda: names(window, r"Row %d, column %d: X, yours" % (row, column)))
+        check(played is not None, "the key %d plays its cell" % cell)
+        if played is None:
+            break
+    check(wait_until(lambda: names(window, r"Score: Me: \d+, You: \d+")) is not None,
+          "the game ends")
+    subprocess.run(["xdotool", "key", "ctrl+q"], check=True)
+    check(wait_until(lambda: program.poll() is not None) and program.returncode == 0,
+          "Ctrl+Q ends the program")
+finally:
+    if program.poll() is None:
+        program.kill()
+    program.wait()
+
+sys.exit(1 if failures else 0)
