@@ -62,6 +62,7 @@ public:
     int actionsRun() const { return m_actionCount; }
     int nestedActions() const { return m_nestedCount; }
     int checks() const { return m_checks; }
+    int inspectorOpenings() const { return m_inspectorOpenings; }
 
 private:
     void startProgram() {
@@ -138,8 +139,13 @@ private:
         case 8:
             if (pick(2)) {
                 action = "gesture";
+                QTest::mousePress(window.form.get(), Qt::RightButton, Qt::ShiftModifier,
+                                  QPoint(2, 2));
                 QTest::mouseRelease(window.form.get(), Qt::RightButton, Qt::ShiftModifier,
                                     QPoint(2, 2));
+                const Form2* inspector = window.form->loadedInspector();
+                if (inspector && inspector->isVisible())
+                    ++m_inspectorOpenings;
             } else {
                 action = "close the inspector";
                 if (Form2* inspector = window.form->loadedInspector())
@@ -250,6 +256,7 @@ private:
     int m_actionCount = 0;
     int m_nestedCount = 0;
     int m_checks = 0;
+    int m_inspectorOpenings = 0; // gestures after which the inspector showed
     QStringList m_trail;
     QString m_failure;
 };
@@ -274,9 +281,12 @@ private slots:
         QFETCH(unsigned, seed);
         Soak soak(seed, soakActions);
         const QString failure = soak.run();
-        qInfo("seed %u: %d actions (%d while thinking or waiting), %d invariant checks", seed,
-              soak.actionsRun(), soak.nestedActions(), soak.checks());
+        qInfo("seed %u: %d actions (%d while thinking or waiting), %d invariant checks, "
+              "%d inspector openings",
+              seed, soak.actionsRun(), soak.nestedActions(), soak.checks(),
+              soak.inspectorOpenings());
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        QVERIFY2(soak.inspectorOpenings() > 0, "the gesture opens the inspector");
     }
 };
 
