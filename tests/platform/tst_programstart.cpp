@@ -5,7 +5,9 @@
 // The built program as a terminal runs it: its options without a display, and the one line it
 // prints for each way the windowing system can fail to open.
 
+#include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -16,13 +18,23 @@ struct Run {
     QString err;
 };
 
+// An X display that no server on this machine holds: no socket and no lock file of its number.
+QString goneDisplay() {
+    for (int number = 900;; ++number) {
+        if (!QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number)) &&
+            !QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(number)))
+            return QStringLiteral(":%1").arg(number);
+    }
+}
+
 // Runs the program with `variables` set (an empty value unsets one) and no display at all unless
 // they give one.
 Run run(const QStringList& arguments, const QMap<QString, QString>& variables = {}) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         environment.remove(QLatin1String(name));
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), QDir::tempPath());
+    QTemporaryDir runtimeFolder; // private, as a session's is
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder.path());
     for (auto it = variables.begin(); it != variables.end(); ++it)
         environment.insert(it.key(), it.value());
     QProcess program;
@@ -93,9 +105,12 @@ private slots:
             << QStringList() << QStringList()
             << "morvel: cannot open a display; start it from a desktop session (DISPLAY or "
                "WAYLAND_DISPLAY must be set)";
+        const QString gone = goneDisplay();
         QTest::newRow("an X server that is gone")
-            << QStringList() << QStringList{"DISPLAY", ":987"}
-            << "morvel: cannot open the X display \":987\" (could not connect to display :987)";
+            << QStringList() << QStringList{"DISPLAY", gone}
+            << QStringLiteral("morvel: cannot open the X display \"%1\" (could not connect to "
+                              "display %1)")
+                   .arg(gone);
         QTest::newRow("a Wayland socket that is gone")
             << QStringList() << QStringList{"WAYLAND_DISPLAY", "gone", "QT_QPA_PLATFORM", "wayland"}
             << "morvel: cannot open the Wayland display \"gone\" (Failed to create wl_display (No "
