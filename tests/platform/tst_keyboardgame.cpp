@@ -52,7 +52,8 @@ private slots:
         Form1 form(runtime);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        xdotool({QStringLiteral("windowfocus"), QString::number(form.winId())});
+        xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"),
+                 QString::number(form.winId())});
         QTRY_VERIFY(form.isActiveWindow());
         QCOMPARE(focused(), QStringLiteral("Form1")); // no element shows a focus frame yet
 
@@ -89,7 +90,8 @@ private slots:
             if (!box || answered || !box->windowHandle() || !box->windowHandle()->isExposed())
                 return;
             answered = true;
-            xdotool({QStringLiteral("windowfocus"), QString::number(box->winId())});
+            xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"),
+                     QString::number(box->winId())});
             key(QStringLiteral("Return"));
         });
         answer.start(50);
@@ -104,7 +106,8 @@ private slots:
         QTRY_COMPARE(stones(QStringLiteral("1")), 1);
         QVERIFY(answered);
         answer.stop();
-        xdotool({QStringLiteral("windowfocus"), QString::number(form.winId())});
+        xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"),
+                 QString::number(form.winId())});
         QTRY_VERIFY(form.isActiveWindow());
 
         // Back from the box the focus is on the board, whose cursor the arrows move.

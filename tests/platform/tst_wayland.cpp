@@ -53,16 +53,25 @@ private slots:
         QStringList buttons;
         QRect bar, text;
         int boxWidth = 0;
+        bool exposed = false;
         QTimer::singleShot(0, [&] {
+            // No assert in here: a failure would leave the box open and the test waiting.
             QWidget* box = QApplication::activeModalWidget();
-            QTRY_VERIFY(box && box->windowHandle() && box->windowHandle()->isExposed());
+            exposed = box && QTest::qWaitFor([box] {
+                          return box->windowHandle() && box->windowHandle()->isExposed();
+                      });
+            if (!box)
+                return;
             frame = box->windowHandle()->frameMargins();
             boxWidth = box->width();
             buttons = titleBarButtons(*box);
             auto* titleBar = box->findChild<TitleBar*>();
             if (titleBar)
                 bar = titleBar->geometry();
-            text = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->geometry();
+            for (const QLabel* label : box->findChildren<QLabel*>()) {
+                if (label->text() == QLatin1String("Shall I start first?"))
+                    text = label->geometry();
+            }
             if (titleBar)
                 titleBar->findChild<QToolButton*>()->click();
             else
@@ -70,6 +79,8 @@ private slots:
         });
         const int answer = runtime.messageBox(QStringLiteral("Shall I start first?"),
                                               boxstyle::yesNo | boxstyle::question);
+        QVERIFY(exposed);
+        QVERIFY(text.isValid());
         QCOMPARE(frame, QMargins());
         QCOMPARE(buttons, QStringList{"Close"});
         QVERIFY(bar.isValid());

@@ -86,7 +86,8 @@ private slots:
         QString netWmName, wmName;
         QTimer::singleShot(0, [&] {
             QWidget* box = QApplication::activeModalWidget();
-            QVERIFY(box);
+            if (!box)
+                return; // the names stay empty, and the comparisons below fail
             netWmName = windowProperty(*box, "_NET_WM_NAME");
             wmName = windowProperty(*box, "WM_NAME");
             QTest::keyClick(box, Qt::Key_Escape);

@@ -123,9 +123,12 @@ private slots:
         QFETCH(QString, how);
         QFETCH(int, answer);
         QtRuntime runtime;
-        QTimer::singleShot(0, [how] {
+        bool shown = false;
+        QTimer::singleShot(0, [how, &shown] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            QVERIFY(box);
+            shown = box != nullptr;
+            if (!box)
+                return;
             if (how == "Return")
                 QTest::keyClick(box, Qt::Key_Return);
             else if (how == "Escape")
@@ -138,6 +141,7 @@ private slots:
         QCOMPARE(runtime.messageBox(QStringLiteral("Shall I start first?"),
                                     boxstyle::yesNo | boxstyle::question, QStringLiteral("First?")),
                  answer);
+        QVERIFY(shown);
     }
 
     // A box belongs to the window the player was using: the window system keeps it above that
