@@ -14,32 +14,13 @@ import os
 import re
 import subprocess
 import sys
-import time
 
-import pyatspi
-
-failures = []
-
-
-def check(condition, what):
-    print(("ok   " if condition else "FAIL ") + what)
-    if not condition:
-        failures.append(what)
+from atspiclient import application, check, descendants, failures, main_window, wait_until
 
 
 def spoken():
     with open(os.environ["ORCA_SPEECH"], errors="replace") as log:
         return [m.group(1) for m in re.finditer(r"SPEECH OUTPUT: '(.*)' ?\{'established", log.read())]
-
-
-def wait_until(condition, seconds=10):
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        value = condition()
-        if value:
-            return value
-        time.sleep(0.1)
-    return None
 
 
 def speech_after(mark, pattern, seconds=10):
@@ -52,29 +33,15 @@ def key(name):
     subprocess.run(["xdotool", "key", name], check=True)
 
 
-def descendants(accessible):
-    for child in accessible:
-        if child is None:
-            continue
-        yield child
-        yield from descendants(child)
-
-
 def find(root, pattern):
     return next((e for e in descendants(root) if re.fullmatch(pattern, e.name or "")), None)
-
-
-def application():
-    return next((app for app in pyatspi.Registry.getDesktop(0)
-                 if app is not None and app.name == "Morvel"), None)
 
 
 program = subprocess.Popen(sys.argv[1:])
 transcript_from = 0
 try:
     app = wait_until(application)
-    window = app and wait_until(lambda: next(
-        (w for w in app if w is not None and w.name == "Morvel"), None))
+    window = app and wait_until(lambda: main_window(app))
     check(window is not None, "the game's window is on the accessibility bus")
     if window is None:
         sys.exit(1)

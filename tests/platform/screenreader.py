@@ -18,14 +18,10 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-failures = []
+from atspiclient import application, check, descendants, failures
+
+
 heard = []  # (event type, the element's name after the change)
-
-
-def check(condition, what):
-    print(("ok   " if condition else "FAIL ") + what)
-    if not condition:
-        failures.append(what)
 
 
 def pump(seconds):
@@ -59,14 +55,6 @@ def listen(event):
     heard.append((event.type, name, event.detail1))
 
 
-def descendants(accessible):
-    for child in accessible:
-        if child is None:
-            continue
-        yield child
-        yield from descendants(child)
-
-
 def find(root, name=None, pattern=None, role=None):
     for element in descendants(root):
         if name is not None and element.name != name:
@@ -85,13 +73,6 @@ def has_state(element, state):
 
 def press(element):
     element.queryAction().doAction(0)
-
-
-def application():
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.name == "Morvel":
-            return app
-    return None
 
 
 pyatspi.Registry.registerEventListener(

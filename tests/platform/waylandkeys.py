@@ -15,33 +15,7 @@ import subprocess
 import sys
 import time
 
-import pyatspi
-
-failures = []
-
-
-def check(condition, what):
-    print(("ok   " if condition else "FAIL ") + what)
-    if not condition:
-        failures.append(what)
-
-
-def wait_until(condition, seconds=10):
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        value = condition()
-        if value:
-            return value
-        time.sleep(0.1)
-    return None
-
-
-def descendants(accessible):
-    for child in accessible:
-        if child is None:
-            continue
-        yield child
-        yield from descendants(child)
+from atspiclient import application, check, descendants, failures, main_window, wait_until
 
 
 def names(window, pattern):
@@ -50,9 +24,8 @@ def names(window, pattern):
 
 program = subprocess.Popen(sys.argv[1:])
 try:
-    app = wait_until(lambda: next((a for a in pyatspi.Registry.getDesktop(0)
-                                   if a is not None and a.name == "Morvel"), None))
-    window = app and wait_until(lambda: next((w for w in app if w and w.name == "Morvel"), None))
+    app = wait_until(application)
+    window = app and wait_until(lambda: main_window(app))
     check(window is not None, "the game's window is on the accessibility bus")
     if window is None:
         sys.exit(1)

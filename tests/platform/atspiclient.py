@@ -1,0 +1,46 @@
+# SPDX-FileCopyrightText: 2026 The Morvel developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# What the test scripts that read the program over the accessibility bus share: their checks,
+# waiting for a condition, and finding the program and its elements.
+
+import time
+
+import pyatspi
+
+failures = []
+
+
+def check(condition, what):
+    print(("ok   " if condition else "FAIL ") + what)
+    if not condition:
+        failures.append(what)
+
+
+def wait_until(condition, seconds=10):
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        value = condition()
+        if value:
+            return value
+        time.sleep(0.1)
+    return None
+
+
+def descendants(accessible):
+    for child in accessible:
+        if child is None:
+            continue
+        yield child
+        yield from descendants(child)
+
+
+def application():
+    return next((app for app in pyatspi.Registry.getDesktop(0)
+                 if app is not None and app.name == "Morvel"), None)
+
+
+def main_window(app):
+    return next((window for window in app if window is not None and window.name == "Morvel"),
+                None)
