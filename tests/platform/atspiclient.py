@@ -5,6 +5,7 @@
 # What the test scripts that read the program over the accessibility bus share: their checks,
 # waiting for a condition, and finding the program and its elements.
 
+import re
 import time
 
 import pyatspi
@@ -41,6 +42,15 @@ def application():
                  if app is not None and app.name == "Morvel"), None)
 
 
-def main_window(app):
-    return next((window for window in app if window is not None and window.name == "Morvel"),
-                None)
+def game_window():
+    """The program's main window once it is on the bus, checked for; None if it never came."""
+    app = wait_until(application)
+    window = app and wait_until(lambda: next(
+        (w for w in app if w is not None and w.name == "Morvel"), None))
+    check(window is not None, "the game's window is on the accessibility bus")
+    return window
+
+
+def named(root, pattern):
+    """The elements below `root` whose whole names `pattern` matches."""
+    return [e for e in descendants(root) if re.fullmatch(pattern, e.name or "")]

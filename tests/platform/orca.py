@@ -15,7 +15,7 @@ import re
 import subprocess
 import sys
 
-from atspiclient import application, check, descendants, failures, main_window, wait_until
+from atspiclient import check, descendants, failures, game_window, named, wait_until
 
 
 def spoken():
@@ -34,15 +34,13 @@ def key(name):
 
 
 def find(root, pattern):
-    return next((e for e in descendants(root) if re.fullmatch(pattern, e.name or "")), None)
+    return next(iter(named(root, pattern)), None)
 
 
 program = subprocess.Popen(sys.argv[1:])
 transcript_from = 0
 try:
-    app = wait_until(application)
-    window = app and wait_until(lambda: main_window(app))
-    check(window is not None, "the game's window is on the accessibility bus")
+    window = game_window()
     if window is None:
         sys.exit(1)
     found = wait_until(lambda: subprocess.run(

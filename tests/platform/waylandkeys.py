@@ -15,18 +15,16 @@ import subprocess
 import sys
 import time
 
-from atspiclient import application, check, descendants, failures, main_window, wait_until
+from atspiclient import check, failures, game_window, named, wait_until
 
 
 def names(window, pattern):
-    return [e.name for e in descendants(window) if re.fullmatch(pattern, e.name or "")]
+    return [e.name for e in named(window, pattern)]
 
 
 program = subprocess.Popen(sys.argv[1:])
 try:
-    app = wait_until(application)
-    window = app and wait_until(lambda: main_window(app))
-    check(window is not None, "the game's window is on the accessibility bus")
+    window = game_window()
     if window is None:
         sys.exit(1)
     check(len(names(window, r"Minimise|Close")) == 2, "it bears its own title bar")
