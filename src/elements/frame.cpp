@@ -4,6 +4,8 @@
 
 #include "elements/frame.h"
 
+#include "elements/outline.h"
+
 #include <QPainter>
 
 namespace morvel {
@@ -18,8 +20,9 @@ void Frame::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QFontMetrics metrics(font());
     const int edge = metrics.height() / 2;
-    painter.setPen(QPen(palette().color(QPalette::WindowText), 1));
-    painter.drawRect(QRect(0, edge, width() - 1, height() - edge - 1));
+    drawOutline(painter, QRect(0, edge, width(), height() - edge),
+                palette().color(QPalette::WindowText));
+    painter.setPen(palette().color(QPalette::WindowText));
 
     const int captionLeft = 6;
     const QRect captionRect(captionLeft, 0, metrics.horizontalAdvance(m_caption) + 4,

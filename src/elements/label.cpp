@@ -8,6 +8,7 @@
 
 #include "elements/colorvalue.h"
 #include "elements/linebreaks.h"
+#include "elements/outline.h"
 
 #include <QAccessible>
 #include <QPainter>
@@ -79,15 +80,14 @@ void Label::setBordered(bool bordered) {
     update();
 }
 
-// The border is drawn in the window-frame colour, whatever colour the text has.
+// The border is black, whatever colour the text has.
 void Label::paintEvent(QPaintEvent* event) {
     QLabel::paintEvent(event);
     QPainter painter(this);
     paintFocusFrame(*this, painter, hasFocus());
     if (!m_bordered)
         return;
-    painter.setPen(colorFromValue(black));
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    drawOutline(painter, rect(), colorFromValue(black));
 }
 
 void Label::press() {

@@ -4,6 +4,8 @@
 
 #include "elements/rectangleshape.h"
 
+#include "elements/outline.h"
+
 #include <QPainter>
 
 namespace morvel {
@@ -15,8 +17,7 @@ RectangleShape::RectangleShape(QWidget* parent)
 
 void RectangleShape::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.setPen(QPen(palette().color(QPalette::WindowText), 1));
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    drawOutline(painter, rect(), palette().color(QPalette::WindowText));
 }
 
 } // namespace morvel

@@ -1,0 +1,64 @@
+// SPDX-FileCopyrightText: 2026 The Morvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The one-pixel outlines at a scale of 1.5, where a line drawn in logical pixels takes one device
+// pixel on two sides and two on the others: each must be as wide on every side.
+
+#include "support/window.h"
+
+#include <QtTest>
+
+using morvel::test::Window;
+
+namespace {
+
+bool isDark(QRgb pixel) {
+    return qGray(pixel) < 96;
+}
+
+// How many dark device pixels lie side by side from `from` inward, `step` at a time.
+int widthFrom(const QImage& image, QPoint from, QPoint step) {
+    int width = 0;
+    for (QPoint at = from; image.rect().contains(at) && isDark(image.pixel(at)); at += step)
+        ++width;
+    return width;
+}
+
+} // namespace
+
+class TestOutlines : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QCOMPARE(qApp->devicePixelRatio(), 1.5); }
+    void cleanup() { QVERIFY(morvel::test::noWindowLeft()); }
+
+    void sameWidthOnEverySide_data() {
+        QTest::addColumn<QString>("element");
+        // Where the middle of each side meets no caption.
+        for (const char* element : {"Label3", "Label5", "Label6", "Label2", "Label4", "Label7(1)",
+                                    "Label7(8)", "Shape1", "Shape3"})
+            QTest::newRow(element) << QString(element);
+    }
+
+    void sameWidthOnEverySide() {
+        QFETCH(QString, element);
+        Window window;
+        const QImage image = window.form->findChild<QWidget*>(element)->grab().toImage();
+        const int w = image.width(), h = image.height();
+        const QList<int> sides{widthFrom(image, {0, h / 2}, {1, 0}),
+                               widthFrom(image, {w - 1, h / 2}, {-1, 0}),
+                               widthFrom(image, {w / 2 + 1, 0}, {0, 1}),
+                               widthFrom(image, {w / 2 + 1, h - 1}, {0, -1})};
+        QCOMPARE(sides, (QList<int>{1, 1, 1, 1}));
+    }
+};
+
+int main(int argc, char** argv) {
+    qputenv("QT_SCALE_FACTOR", "1.5");
+    QApplication application(argc, argv);
+    TestOutlines test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_outlines.moc"
