@@ -7,6 +7,7 @@
 #include "elements/announcer.h"
 #include "elements/classicpalette.h"
 #include "elements/colorvalue.h"
+#include "elements/focusframestyle.h"
 #include "elements/frame.h"
 #include "elements/imagebox.h"
 #include "elements/label.h"
@@ -23,6 +24,7 @@
 #include "ui/placement.h"
 #include "ui/resources.h"
 
+#include <QCoreApplication>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTimer>
@@ -66,6 +68,16 @@ void setColours(QWidget& widget, Colours colours) {
     widget.setPalette(palette);
 }
 
+// One for every option of the program, which the application outlives.
+FocusFrameStyle& focusFrameStyle() {
+    static FocusFrameStyle* const style = [] {
+        auto* made = new FocusFrameStyle;
+        made->setParent(QCoreApplication::instance());
+        return made;
+    }();
+    return *style;
+}
+
 QWidget* make(const ElementDesign& design, QWidget* parent) {
     switch (design.kind) {
     case Kind::ImageBox:
@@ -102,6 +114,7 @@ QWidget* make(const ElementDesign& design, QWidget* parent) {
     }
     case Kind::Option: {
         auto* option = new QRadioButton(design.caption, parent);
+        option->setStyle(&focusFrameStyle());
         option->setToolTip(design.toolTip);
         option->setFont(designFont(design.font));
         option->setAutoFillBackground(true);

@@ -12,6 +12,7 @@
 #include "ui/resources.h"
 
 #include <QFontInfo>
+#include <QRadioButton>
 #include <QtTest>
 
 #include <algorithm>
@@ -175,6 +176,35 @@ class TestPainting : public QObject {
     Q_OBJECT
 private slots:
     void cleanup() { QVERIFY(test::noWindowLeft()); }
+
+    // A focused style shows the dotted focus frame that every other element shows, and no colour
+    // of the desktop style's own focus marks.
+    void styleFocusLooksLikeEveryOther_data() {
+        QTest::addColumn<int>("option");
+        QTest::newRow("Doubles") << 1;
+        QTest::newRow("Singles") << 2;
+    }
+
+    void styleFocusLooksLikeEveryOther() {
+        QFETCH(int, option);
+        Window window;
+        window.form->show();
+        QApplication::setActiveWindow(window.form.get());
+        QRadioButton* focused = window.option(option);
+        const QImage before = focused->grab().toImage();
+        focused->setFocus(Qt::TabFocusReason);
+        const QImage image = focused->grab().toImage();
+        int bluish = 0, newlyDark = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb pixel = image.pixel(x, y);
+                bluish += qBlue(pixel) > qRed(pixel) + 40;
+                newlyDark += isBlack(pixel) && !isBlack(before.pixel(x, y));
+            }
+        }
+        QCOMPARE(bluish, 0);
+        QVERIFY2(newlyDark > 20, "a dotted frame"); // the dots of a frame round the caption
+    }
 
     // Every caption can be read, under the light palette and under a dark desktop theme's: the
     // windows keep their designed colours whatever the desktop's.
