@@ -46,6 +46,11 @@ QToolButton* addButton(QWidget& bar, Glyph glyph, const QString& name) {
     button->setIcon(glyphIcon(glyph, bar.palette().color(QPalette::WindowText)));
     button->setIconSize(QSize(iconSize, iconSize));
     button->setAutoRaise(true);
+    // Plain glyphs that show where the pointer is and when they are pressed.
+    button->setStyleSheet(QStringLiteral(
+        "QToolButton { border: 1px solid transparent; border-radius: 3px; }"
+        "QToolButton:hover { background: palette(light); border-color: palette(mid); }"
+        "QToolButton:pressed { background: palette(mid); border-color: palette(dark); }"));
     // Like the platform's title bar, it stays out of the window's keyboard order.
     button->setFocusPolicy(Qt::NoFocus);
     button->setToolTip(name);
@@ -63,8 +68,9 @@ TitleBar::TitleBar(QWidget& window)
     QPalette desktop = QApplication::palette();
     desktop.setResolveMask(~QPalette::ResolveMask(0));
     setPalette(desktop);
-    setFont(QApplication::font());
-    setAutoFillBackground(true);
+    QFont title = QApplication::font();
+    title.setBold(true);
+    setFont(title);
     setGeometry(0, 0, window.width(), barHeight);
     window.installEventFilter(this);
 
@@ -96,8 +102,15 @@ void TitleBar::resizeEvent(QResizeEvent*) {
     }
 }
 
+// A shade darker than the desktop's window colour, so that the bar stands apart from a box's
+// body as from the game's white.
+QColor TitleBar::ground() const {
+    return palette().color(QPalette::Window).darker(112);
+}
+
 void TitleBar::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    painter.fillRect(rect(), ground());
     const QWidget* window = this->window();
     const QIcon icon = window->windowIcon();
     int left = margin;

@@ -19,6 +19,9 @@ public:
 
     static constexpr int barHeight = 28; // in logical pixels
 
+    // The bar's colour behind its icon, title and buttons.
+    QColor ground() const;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

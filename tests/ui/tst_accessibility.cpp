@@ -163,6 +163,7 @@ private slots:
         QCOMPARE(checkedDepths(), QList<int>{5});
         window.click(window.depthButton(3));
         QCOMPARE(checkedDepths(), QList<int>{3});
+        QCOMPARE(window.form->announced(), QStringLiteral("Thinking Depth: 3 (Very Easy)"));
     }
 
     // While the question box blocks the window, a press through the screen reader does nothing,

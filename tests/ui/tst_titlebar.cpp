@@ -110,6 +110,24 @@ private slots:
         QCOMPARE(seen[1], seen[0]);
     }
 
+    // The bar looks like one: the desktop's window colour a shade darker, apart from the game's
+    // white and from a box's body, a bold title, and buttons that show the pointer over them.
+    void barLooksLikeOne() {
+        Window window(TitleBars::Own);
+        auto* bar = window.form->findChild<TitleBar*>();
+        const QImage image = bar->grab().toImage();
+        QCOMPARE(image.pixelColor(2, 2).rgb(), bar->ground().rgb());
+        QVERIFY(bar->ground() != QColor(Qt::white));
+        QVERIFY(bar->ground() != QApplication::palette().color(QPalette::Window));
+        QVERIFY(bar->font().bold());
+        QToolButton* close = button(*window.form, "Close");
+        const QImage plain = close->grab().toImage();
+        close->setAttribute(Qt::WA_UnderMouse, true);
+        const QImage hovered = close->grab().toImage();
+        close->setAttribute(Qt::WA_UnderMouse, false);
+        QVERIFY(hovered != plain);
+    }
+
     // The title, centred; it is not painted where there is none.
     void title() {
         Window window(TitleBars::Own);
