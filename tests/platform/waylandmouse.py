@@ -1,0 +1,133 @@
+#!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026 The Morvel developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# A whole game by the mouse under a Wayland compositor with real input, where the program draws
+# its own title bar, and that bar used as a player would: dragged, then its close button clicked;
+# in a second run its minimise button. Where the window lies is read off the screen (the program
+# cannot know it on Wayland); what it holds, over the accessibility bus.
+# Run it inside on-xvfb, on-weston-x11 and on-atspi.
+# Usage: waylandmouse.py PROGRAM [ARGUMENT...]
+
+import os
+import re
+import subprocess
+import sys
+
+# The screen is read from the X server that holds the compositor, not from the compositor.
+os.environ["GDK_BACKEND"] = "x11"
+
+import gi
+
+gi.require_version("Gdk", "3.0")
+from gi.repository import Gdk
+
+from atspiclient import check, failures, game_window, named, wait_until
+
+Gdk.init([])
+
+BAR = 28  # the title bar's height
+WIDTH = 201  # the window's width
+# The cells' centres below the bar, from their places in the design (twips, 15 to a pixel).
+CELLS = {1: (120, 120, 735, 855), 2: (1080, 120, 735, 855), 3: (2040, 120, 855, 855),
+         4: (120, 1200, 735, 735), 5: (1080, 1200, 735, 735), 6: (2040, 1200, 855, 735),
+         7: (120, 2160, 735, 735), 8: (1080, 2160, 855, 735), 9: (2160, 2280, 735, 615)}
+
+
+def bar_corner():
+    """The top left corner of the title bar on the screen: the first row that holds the bar's
+    grey the whole width of the window."""
+    root = Gdk.get_default_root_window()
+    width, height = root.get_width(), root.get_height()
+    pixels = Gdk.pixbuf_get_from_window(root, 0, 0, width, height)
+    data, stride, channels = pixels.get_pixels(), pixels.get_rowstride(), pixels.get_n_channels()
+    for y in range(height):
+        row = data[y * stride:y * stride + width * channels]
+        run_start, run = 0, 0
+        for x in range(width):
+            rgb = row[x * channels:x * channels + 3]
+            if rgb[0] == rgb[1] == rgb[2] and 200 <= rgb[0] <= 225 and rgb == row[
+                    (x - 1) * channels:(x - 1) * channels + 3]:
+                run += 1
+                if run >= WIDTH - 40:
+                    return run_start, y
+            else:
+                run_start, run = x, 1
+    return None
+
+
+def click(x, y):
+    subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "1"], check=True)
+
+
+def start(command):
+    program = subprocess.Popen(command)
+    window = game_window()
+    corner = window and wait_until(bar_corner)
+    check(corner is not None, "the window's own title bar is on the screen")
+    return program, window, corner
+
+
+def whole_game_and_close(command):
+    program, window, corner = start(command)
+    if corner is None:
+        return program
+    x0, y0 = corner
+    for move in range(5):
+        if named(window, r"Score: Me: \d+, You: \d+"):
+            break
+        free = [e.name for e in named(window, r"Row \d, column \d: empty")]
+        row, column = map(int, re.match(r"Row (\d), column (\d)", free[0]).groups())
+        left, top, w, h = CELLS[(row - 1) * 3 + column]
+        click(x0 + (left + w // 2) // 15, y0 + BAR + (top + h // 2) // 15)
+        played = wait_until(lambda: named(window, r"Row %d, column %d: X, yours" % (row, column)))
+        check(played, "a click plays row %d, column %d" % (row, column))
+        if not played:
+            return program
+    check(wait_until(lambda: named(window, r"Score: Me: \d+, You: \d+")), "the game ends")
+
+    # The compositor moves the window once the program has asked it to, after the press.
+    subprocess.run(["xdotool", "mousemove", str(x0 + 40), str(y0 + BAR // 2), "mousedown", "1",
+                    "sleep", "0.3", "mousemove", str(x0 + 100), str(y0 + BAR // 2 + 40),
+                    "sleep", "0.2", "mousemove", str(x0 + 160), str(y0 + BAR // 2 + 80),
+                    "sleep", "0.2", "mouseup", "1"], check=True)
+    moved = wait_until(lambda: (lambda c: c if c and c != corner else None)(bar_corner()))
+    check(moved is not None and abs(moved[0] - x0 - 120) <= 3 and abs(moved[1] - y0 - 80) <= 3,
+          "dragging the title bar moves the window: from %s to %s" % (corner, moved))
+    if moved is None:
+        return program
+    x1, y1 = moved
+    click(x1 + WIDTH - 6 - 11, y1 + BAR // 2)  # the close button, at the right end
+    check(wait_until(lambda: program.poll() is not None) and program.returncode == 0,
+          "its close button ends the program")
+    return program
+
+
+def minimise(command):
+    program, window, corner = start(command)
+    if corner is None:
+        return program
+    x0, y0 = corner
+    click(x0 + WIDTH - 6 - 22 - 2 - 11, y0 + BAR // 2)  # minimise, left of close
+    check(wait_until(lambda: bar_corner() is None), "its minimise button takes the window off the screen")
+    check(program.poll() is None, "and the program goes on")
+    close = next(iter(named(window, r"Close")), None)
+    if close is not None:
+        close.queryAction().doAction(0)
+    check(wait_until(lambda: program.poll() is not None) and program.returncode == 0,
+          "the program ends when closed")
+    return program
+
+
+for run in (whole_game_and_close, minimise):
+    program = None
+    try:
+        program = run(sys.argv[1:])
+    finally:
+        if program is not None and program.poll() is None:
+            program.kill()
+            program.wait()
+
+sys.exit(1 if failures else 0)
