@@ -9,6 +9,7 @@
 #include "runtime/messagebox.h"
 #include "runtime/titlebar.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QDate>
 #include <QDeadlineTimer>
@@ -86,7 +87,12 @@ void QtRuntime::yield() {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
+// The window system's connection sends what the windows drew when the event loop is about to
+// block; a sleep blocks too, so it says so first. Under Wayland the staged display's last line
+// reached the compositor only after its wait.
 void QtRuntime::sleep(int milliseconds) {
+    if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance())
+        emit dispatcher->aboutToBlock();
     QThread::msleep(static_cast<unsigned long>(milliseconds));
 }
 

@@ -6,7 +6,8 @@
 
 # A whole game by the mouse under a Wayland compositor with real input, where the program draws
 # its own title bar, and that bar used as a player would: dragged, then its close button clicked;
-# in a second run its minimise button. Where the window lies is read off the screen (the program
+# in a second run its minimise button; in a third the inspector's gesture, and each line of its
+# staged display on the screen during the wait after it. Where the window lies is read off the screen (the program
 # cannot know it on Wayland); what it holds, over the accessibility bus.
 # Run it inside on-xvfb, on-weston-x11 and on-atspi.
 # Usage: waylandmouse.py PROGRAM [ARGUMENT...]
@@ -15,6 +16,7 @@ import os
 import re
 import subprocess
 import sys
+import time
 
 # The screen is read from the X server that holds the compositor, not from the compositor.
 os.environ["GDK_BACKEND"] = "x11"
@@ -36,26 +38,49 @@ CELLS = {1: (120, 120, 735, 855), 2: (1080, 120, 735, 855), 3: (2040, 120, 855, 
          7: (120, 2160, 735, 735), 8: (1080, 2160, 855, 735), 9: (2160, 2280, 735, 615)}
 
 
-def bar_corner():
-    """The top left corner of the title bar on the screen: the first row that holds the bar's
-    grey the whole width of the window."""
+def screen():
+    """What the screen shows: a function of x and y that gives the pixel's grey, or None for a
+    pixel that is not grey."""
     root = Gdk.get_default_root_window()
-    width, height = root.get_width(), root.get_height()
-    pixels = Gdk.pixbuf_get_from_window(root, 0, 0, width, height)
+    pixels = Gdk.pixbuf_get_from_window(root, 0, 0, root.get_width(), root.get_height())
     data, stride, channels = pixels.get_pixels(), pixels.get_rowstride(), pixels.get_n_channels()
-    for y in range(height):
-        row = data[y * stride:y * stride + width * channels]
-        run_start, run = 0, 0
-        for x in range(width):
-            rgb = row[x * channels:x * channels + 3]
-            if rgb[0] == rgb[1] == rgb[2] and 200 <= rgb[0] <= 225 and rgb == row[
-                    (x - 1) * channels:(x - 1) * channels + 3]:
+
+    def grey(x, y):
+        at = y * stride + x * channels
+        r, g, b = data[at], data[at + 1], data[at + 2]
+        return r if r == g == b else None
+    return grey, root.get_width(), root.get_height()
+
+
+def bar_corner(width=WIDTH):
+    """The top left corner of a title bar `width` wide on the screen: the first row that holds
+    the bar's grey over the window's whole width and no further."""
+    grey, screen_width, screen_height = screen()
+    for y in range(screen_height):
+        run_start, run, shade = 0, 0, None
+        for x in range(screen_width + 1):
+            here = grey(x, y) if x < screen_width else None
+            if here is not None and here == shade and 200 <= here <= 225:
                 run += 1
-                if run >= WIDTH - 40:
-                    return run_start, y
-            else:
-                run_start, run = x, 1
+                continue
+            if run == width:
+                return run_start, y
+            run_start, run, shade = x, 1, here
     return None
+
+
+def lines_shown(corner, width, lines):
+    """Which of the first `lines` printed lines below the bar at `corner` hold dark ink."""
+    grey, _, _ = screen()
+    x0, y0 = corner
+    height = 16  # the inspector's line height, at least
+    shown = []
+    for line in range(lines):
+        top = y0 + BAR + line * height
+        dark = sum(1 for y in range(top, top + height - 2) for x in range(x0 + 2, x0 + width - 2)
+                   if (grey(x, y) or 255) < 96)
+        shown.append(dark > 10)
+    return shown
 
 
 def click(x, y):
@@ -121,7 +146,35 @@ def minimise(command):
     return program
 
 
-for run in (whole_game_and_close, minimise):
+def staged_display(command):
+    """The inspector's staged display: each printed line on the screen during the wait after it."""
+    program, window, corner = start(command)
+    if corner is None:
+        return program
+    x0, y0 = corner
+    subprocess.run(["xdotool", "mousemove", str(x0 + 3), str(y0 + BAR + 200), "keydown", "shift",
+                    "mousedown", "3", "mouseup", "3", "keyup", "shift"], check=True)
+    opened = time.monotonic()
+    inspector = wait_until(lambda: bar_corner(231), 3)
+    check(inspector is not None, "the gesture opens the inspector")
+    if inspector is None:
+        return program
+    # The waits: 4 s after the first three lines, 1 s after the fourth, 3 s after the fifth. Each
+    # line is looked for well inside the wait after it.
+    time.sleep(max(0.0, opened + 2.0 - time.monotonic()))
+    check(lines_shown(inspector, 231, 5) == [True, False, True, False, False],
+          "the first three lines are on the screen during the first wait")
+    fourth = wait_until(lambda: lines_shown(inspector, 231, 5)[3], 5)
+    check(fourth, "User confirmed. is on the screen")
+    time.sleep(1.5)
+    shown = lines_shown(inspector, 231, 5)
+    check(shown == [True, False, True, True, True],
+          "Password confirmed. is on the screen during the last wait: %s" % shown)
+    program.kill()
+    return program
+
+
+for run in (whole_game_and_close, minimise, staged_display):
     program = None
     try:
         program = run(sys.argv[1:])
