@@ -71,7 +71,7 @@ TitleBar::TitleBar(QWidget& window)
     QFont title = QApplication::font();
     title.setBold(true);
     setFont(title);
-    setGeometry(0, 0, window.width(), barHeight);
+    setGeometry(edge, edge, window.width() - 2 * edge, barHeight);
     window.installEventFilter(this);
 
     QToolButton* close = addButton(*this, Glyph::Close, QStringLiteral("Close"));
@@ -85,11 +85,19 @@ TitleBar::TitleBar(QWidget& window)
     connect(&window, &QWidget::windowIconChanged, this, qOverload<>(&QWidget::update));
 }
 
-// The bar spans the window, whatever its width, with the buttons at its right end: close, then
-// minimise.
+// The bar spans the window inside its edge, whatever its width, with the buttons at its right
+// end: close, then minimise. With no frame of the compositor's around it, the window draws its
+// edge itself, in the desktop's colours, before it paints anything of its own.
 bool TitleBar::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == parent() && event->type() == QEvent::Resize)
-        resize(parentWidget()->width(), barHeight);
+    if (watched != parent())
+        return false;
+    if (event->type() == QEvent::Resize)
+        resize(parentWidget()->width() - 2 * edge, barHeight);
+    if (event->type() == QEvent::Paint) {
+        QPainter painter(parentWidget());
+        painter.setPen(palette().color(QPalette::Dark));
+        painter.drawRect(parentWidget()->rect().adjusted(0, 0, -1, -1));
+    }
     return false;
 }
 
@@ -167,19 +175,20 @@ QWidget& clientArea(QWidget& window, bool ownTitleBar) {
     if (!ownTitleBar)
         return window;
     const QSize size = window.size();
+    constexpr int edge = TitleBar::edge;
+    // The bar takes its width from the window's size when it is made.
+    window.setFixedSize(size.width() + 2 * edge, size.height() + TitleBar::barHeight + 2 * edge);
     replaceFrame(window);
-    window.setFixedSize(size.width(), size.height() + TitleBar::barHeight);
     auto* area = new QWidget(&window);
     area->setObjectName(QStringLiteral("ClientArea"));
-    area->setGeometry(QRect(QPoint(0, TitleBar::barHeight), size));
+    area->setGeometry(QRect(QPoint(edge, edge + TitleBar::barHeight), size));
     return *area;
 }
 
 void addTitleBar(QWidget& window) {
     replaceFrame(window);
-    QMargins margins = window.contentsMargins();
-    margins.setTop(margins.top() + TitleBar::barHeight);
-    window.setContentsMargins(margins);
+    window.setContentsMargins(window.contentsMargins() + QMargins() + TitleBar::edge +
+                              QMargins(0, TitleBar::barHeight, 0, 0));
 }
 
 } // namespace morvel

@@ -18,6 +18,7 @@ public:
     explicit TitleBar(QWidget& window);
 
     static constexpr int barHeight = 28; // in logical pixels
+    static constexpr int edge = 1;       // the window's edge around the bar and the contents
 
     // The bar's colour behind its icon, title and buttons.
     QColor ground() const;
@@ -31,13 +32,13 @@ protected:
 };
 
 // The widget a window's elements go in. With a title bar of its own the window loses the
-// platform's, grows by the bar, and its elements lie in an area of its former size below the bar;
-// otherwise they lie in the window itself. For a window that has its fixed size and was never
-// shown.
+// platform's, grows by the bar and a one-pixel edge all round, and its elements lie in an area of
+// its former size below the bar; otherwise they lie in the window itself. For a window that has its
+// fixed size and was never shown.
 QWidget& clientArea(QWidget& window, bool ownTitleBar);
 
 // Gives a window whose layout places its contents a title bar of the program's own above them,
-// in place of the platform's. For a window never shown.
+// and the edge round both, in place of the platform's frame. For a window never shown.
 void addTitleBar(QWidget& window);
 
 } // namespace morvel

@@ -84,8 +84,8 @@ private slots:
         QCOMPARE(frame, QMargins());
         QCOMPARE(buttons, QStringList{"Close"});
         QVERIFY(bar.isValid());
-        QCOMPARE(bar.topLeft(), QPoint(0, 0));
-        QCOMPARE(bar.width(), boxWidth);
+        QCOMPARE(bar.topLeft(), QPoint(TitleBar::edge, TitleBar::edge));
+        QCOMPARE(bar.width(), boxWidth - 2 * TitleBar::edge);
         QVERIFY2(text.top() >= bar.bottom(),
                  qPrintable(QStringLiteral("text at %1").arg(text.top())));
         QCOMPARE(answer, boxanswer::no);

@@ -34,10 +34,15 @@ QToolButton* button(const QWidget& window, const QString& name) {
     return nullptr;
 }
 
-// The window as painted below its title bar, or whole when it has none.
+// The window as painted inside its edge below its title bar, or whole when it has none.
 QImage belowTitleBar(QWidget& window) {
-    const int top = window.findChild<TitleBar*>() ? TitleBar::barHeight : 0;
-    return window.grab(QRect(0, top, window.width(), window.height() - top)).toImage();
+    if (!window.findChild<TitleBar*>())
+        return window.grab().toImage();
+    const int edge = TitleBar::edge;
+    return window
+        .grab(QRect(edge, edge + TitleBar::barHeight, window.width() - 2 * edge,
+                    window.height() - TitleBar::barHeight - 2 * edge))
+        .toImage();
 }
 
 } // namespace
@@ -70,11 +75,12 @@ private slots:
         Window own(TitleBars::Own);
         QWidget& window = windowNamed(own, name);
         QVERIFY(window.windowFlags() & Qt::FramelessWindowHint);
-        QCOMPARE(window.minimumSize(), designed + QSize(0, TitleBar::barHeight));
+        const int edge = TitleBar::edge;
+        QCOMPARE(window.minimumSize(), designed + QSize(2 * edge, TitleBar::barHeight + 2 * edge));
         QCOMPARE(window.maximumSize(), window.minimumSize());
         auto* bar = window.findChild<TitleBar*>();
         QVERIFY(bar);
-        QCOMPARE(bar->geometry(), QRect(0, 0, designed.width(), TitleBar::barHeight));
+        QCOMPARE(bar->geometry(), QRect(edge, edge, designed.width(), TitleBar::barHeight));
         QCOMPARE(titleBarButtons(window), buttons);
         for (const QToolButton* button : window.findChildren<QToolButton*>())
             QCOMPARE(button->focusPolicy(), Qt::NoFocus);
@@ -126,6 +132,27 @@ private slots:
         const QImage hovered = close->grab().toImage();
         close->setAttribute(Qt::WA_UnderMouse, false);
         QVERIFY(hovered != plain);
+    }
+
+    // With no compositor's frame around it, a window draws a one-pixel edge all round itself, in
+    // the desktop's colours, around the bar and the designed contents.
+    void windowHasAnEdge_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("main window") << "Form1";
+        QTest::newRow("inspector") << "Form2";
+    }
+
+    void windowHasAnEdge() {
+        QFETCH(QString, name);
+        Window window(TitleBars::Own);
+        QWidget& shown = windowNamed(window, name);
+        const QImage image = shown.grab().toImage();
+        const QColor edge = QApplication::palette().color(QPalette::Dark);
+        const int w = image.width(), h = image.height();
+        for (const QPoint at : {QPoint(w / 2, 0), QPoint(0, h / 2), QPoint(w - 1, h / 2),
+                                QPoint(w / 2, h - 1), QPoint(0, 0), QPoint(w - 1, h - 1)})
+            QCOMPARE(image.pixelColor(at).rgb(), edge.rgb());
+        QVERIFY(image.pixelColor(1, h / 2).rgb() != edge.rgb()); // one pixel, no more
     }
 
     // The title, centred; it is not painted where there is none.
