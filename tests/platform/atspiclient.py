@@ -29,6 +29,11 @@ def wait_until(condition, seconds=10):
     return None
 
 
+def ended_cleanly(program):
+    """Whether the program ends by itself, soon, with status 0."""
+    return wait_until(lambda: program.poll() is not None) is not None and program.returncode == 0
+
+
 def descendants(accessible):
     for child in accessible:
         if child is None:

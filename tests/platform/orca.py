@@ -15,7 +15,7 @@ import re
 import subprocess
 import sys
 
-from atspiclient import check, descendants, failures, game_window, named, wait_until
+from atspiclient import check, descendants, ended_cleanly, failures, game_window, named, wait_until
 
 
 def spoken():
@@ -106,7 +106,7 @@ try:
           "F1 tells the tool tip")
 
     key("ctrl+q")
-    check(wait_until(lambda: program.poll() is not None) and program.returncode == 0,
+    check(ended_cleanly(program),
           "Ctrl+Q ends the program")
 finally:
     print("What Orca spoke:")

@@ -15,7 +15,7 @@ import subprocess
 import sys
 import time
 
-from atspiclient import check, failures, game_window, named, wait_until
+from atspiclient import check, ended_cleanly, failures, game_window, named, wait_until
 
 
 def names(window, pattern):
@@ -43,7 +43,7 @@ try:
     check(wait_until(lambda: names(window, r"Score: Me: \d+, You: \d+")) is not None,
           "the game ends")
     subprocess.run(["xdotool", "key", "ctrl+q"], check=True)
-    check(wait_until(lambda: program.poll() is not None) and program.returncode == 0,
+    check(ended_cleanly(program),
           "Ctrl+Q ends the program")
 finally:
     if program.poll() is None:

@@ -26,7 +26,7 @@ import gi
 gi.require_version("Gdk", "3.0")
 from gi.repository import Gdk
 
-from atspiclient import check, failures, game_window, named, wait_until
+from atspiclient import check, ended_cleanly, failures, game_window, named, wait_until
 
 Gdk.init([])
 
@@ -125,7 +125,7 @@ def whole_game_and_close(command):
         return program
     x1, y1 = moved
     click(x1 + WIDTH - 6 - 11, y1 + BAR // 2)  # the close button, at the right end
-    check(wait_until(lambda: program.poll() is not None) and program.returncode == 0,
+    check(ended_cleanly(program),
           "its close button ends the program")
     return program
 
@@ -141,7 +141,7 @@ def minimise(command):
     close = next(iter(named(window, r"Close")), None)
     if close is not None:
         close.queryAction().doAction(0)
-    check(wait_until(lambda: program.poll() is not None) and program.returncode == 0,
+    check(ended_cleanly(program),
           "the program ends when closed")
     return program
 
