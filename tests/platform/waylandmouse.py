@@ -87,18 +87,9 @@ def click(x, y):
     subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "1"], check=True)
 
 
-def start(command):
-    program = subprocess.Popen(command)
-    window = game_window()
-    corner = window and wait_until(bar_corner)
-    check(corner is not None, "the window's own title bar is on the screen")
-    return program, window, corner
 
 
-def whole_game_and_close(command):
-    program, window, corner = start(command)
-    if corner is None:
-        return program
+def whole_game_and_close(program, window, corner):
     x0, y0 = corner
     for move in range(5):
         if named(window, r"Score: Me: \d+, You: \d+"):
@@ -110,7 +101,7 @@ def whole_game_and_close(command):
         played = wait_until(lambda: named(window, r"Row %d, column %d: X, yours" % (row, column)))
         check(played, "a click plays row %d, column %d" % (row, column))
         if not played:
-            return program
+            return
     check(wait_until(lambda: named(window, r"Score: Me: \d+, You: \d+")), "the game ends")
 
     # The compositor moves the window once the program has asked it to, after the press.
@@ -122,18 +113,14 @@ def whole_game_and_close(command):
     check(moved is not None and abs(moved[0] - x0 - 120) <= 3 and abs(moved[1] - y0 - 80) <= 3,
           "dragging the title bar moves the window: from %s to %s" % (corner, moved))
     if moved is None:
-        return program
+        return
     x1, y1 = moved
     click(x1 + WIDTH - 6 - 11, y1 + BAR // 2)  # the close button, at the right end
     check(ended_cleanly(program),
           "its close button ends the program")
-    return program
 
 
-def minimise(command):
-    program, window, corner = start(command)
-    if corner is None:
-        return program
+def minimise(program, window, corner):
     x0, y0 = corner
     click(x0 + WIDTH - 6 - 22 - 2 - 11, y0 + BAR // 2)  # minimise, left of close
     check(wait_until(lambda: bar_corner() is None), "its minimise button takes the window off the screen")
@@ -143,14 +130,10 @@ def minimise(command):
         close.queryAction().doAction(0)
     check(ended_cleanly(program),
           "the program ends when closed")
-    return program
 
 
-def staged_display(command):
+def staged_display(program, window, corner):
     """The inspector's staged display: each printed line on the screen during the wait after it."""
-    program, window, corner = start(command)
-    if corner is None:
-        return program
     x0, y0 = corner
     subprocess.run(["xdotool", "mousemove", str(x0 + 3), str(y0 + BAR + 200), "keydown", "shift",
                     "mousedown", "3", "mouseup", "3", "keyup", "shift"], check=True)
@@ -158,7 +141,7 @@ def staged_display(command):
     inspector = wait_until(lambda: bar_corner(231), 3)
     check(inspector is not None, "the gesture opens the inspector")
     if inspector is None:
-        return program
+        return
     # The waits: 4 s after the first three lines, 1 s after the fourth, 3 s after the fifth. Each
     # line is looked for well inside the wait after it.
     time.sleep(max(0.0, opened + 2.0 - time.monotonic()))
@@ -170,17 +153,20 @@ def staged_display(command):
     shown = lines_shown(inspector, 231, 5)
     check(shown == [True, False, True, True, True],
           "Password confirmed. is on the screen during the last wait: %s" % shown)
-    program.kill()
-    return program
 
 
+# Each run starts the program afresh and finds its title bar on the screen first.
 for run in (whole_game_and_close, minimise, staged_display):
-    program = None
+    program = subprocess.Popen(sys.argv[1:])
     try:
-        program = run(sys.argv[1:])
+        window = game_window()
+        corner = window and wait_until(bar_corner)
+        check(corner is not None, "the window's own title bar is on the screen")
+        if corner is not None:
+            run(program, window, corner)
     finally:
-        if program is not None and program.poll() is None:
+        if program.poll() is None:
             program.kill()
-            program.wait()
+        program.wait()
 
 sys.exit(1 if failures else 0)
