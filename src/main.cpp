@@ -22,10 +22,15 @@ QStringList& startupComplaints() {
     return complaints;
 }
 
+// The X display that Qt opens: the one -display names, or DISPLAY.
+QString& xDisplay() {
+    static QString display;
+    return display;
+}
+
 [[noreturn]] void failStartup(const QString& platformWithoutScreen = {}) {
-    const morvel::StartupEnvironment environment{qEnvironmentVariable("DISPLAY"),
-                                                 qEnvironmentVariable("WAYLAND_DISPLAY"),
-                                                 platformWithoutScreen};
+    const morvel::StartupEnvironment environment{
+        xDisplay(), qEnvironmentVariable("WAYLAND_DISPLAY"), platformWithoutScreen};
     const QString line = morvel::startupFailure(startupComplaints(), environment);
     std::fprintf(stderr, "%s\n", qPrintable(line));
     std::_Exit(EXIT_FAILURE);
@@ -47,6 +52,9 @@ int main(int argc, char** argv) {
         arguments << QString::fromLocal8Bit(argv[i]);
     if (const std::optional<int> status = morvel::answerCommandLine(arguments))
         return *status;
+    xDisplay() = morvel::displayOption(arguments);
+    if (xDisplay().isEmpty())
+        xDisplay() = qEnvironmentVariable("DISPLAY");
 
     // The program keeps no session state; a session manager left over from another session
     // would only delay the start or end it.

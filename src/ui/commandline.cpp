@@ -48,24 +48,53 @@ const QStringList qtValueOptions{"platform",      "platformpluginpath",
                                  "title",         "visual"};
 const QStringList qtFlagOptions{"reverse", "widgetcount", "nograb", "dograb", "sync"};
 
+// A parser that knows the program's options and Qt's.
+struct Options {
+    QCommandLineParser parser;
+    const QCommandLineOption help{QStringList{QStringLiteral("h"), QStringLiteral("help")}};
+    const QCommandLineOption version{QStringList{QStringLiteral("v"), QStringLiteral("version")}};
+
+    Options() {
+        parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+        parser.addOptions({help, version});
+        for (const QString& name : qtValueOptions)
+            parser.addOption(QCommandLineOption(name, QString(), QStringLiteral("value")));
+        for (const QString& name : qtFlagOptions)
+            parser.addOption(QCommandLineOption(name));
+    }
+};
+
+// The unknown option as the user wrote it, dashes included, without a value given with "=".
+QString spelling(const QString& name, const QStringList& arguments) {
+    for (const QString& argument : arguments.mid(1)) {
+        const QString option = argument.section(QLatin1Char('='), 0, 0);
+        qsizetype dashes = 0;
+        while (dashes < option.size() && option[dashes] == QLatin1Char('-'))
+            ++dashes;
+        if (dashes > 0 && option.mid(dashes) == name)
+            return option;
+    }
+    return name;
+}
+
+// Qt's sentence without its full stop, so that ours can follow.
+QString withoutFullStop(QString sentence) {
+    if (sentence.endsWith(QLatin1Char('.')))
+        sentence.chop(1);
+    return sentence;
+}
+
 } // namespace
 
 std::optional<int> answerCommandLine(const QStringList& arguments) {
-    QCommandLineParser parser;
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
-    const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
-    parser.addOptions({help, version});
-    for (const QString& name : qtValueOptions)
-        parser.addOption(QCommandLineOption(name, QString(), QStringLiteral("value")));
-    for (const QString& name : qtFlagOptions)
-        parser.addOption(QCommandLineOption(name));
-
+    Options options;
+    QCommandLineParser& parser = options.parser;
     if (!parser.parse(arguments)) {
         const QStringList unknown = parser.unknownOptionNames();
-        const QString what = unknown.isEmpty()
-                                 ? parser.errorText()
-                                 : QStringLiteral("unknown option '%1'").arg(unknown.first());
+        const QString what =
+            unknown.isEmpty()
+                ? withoutFullStop(parser.errorText())
+                : QStringLiteral("unknown option '%1'").arg(spelling(unknown.first(), arguments));
         std::fprintf(stderr, "morvel: %s; try 'morvel --help'\n", qPrintable(what));
         return 2;
     }
@@ -74,15 +103,24 @@ std::optional<int> answerCommandLine(const QStringList& arguments) {
                      qPrintable(parser.positionalArguments().first()));
         return 2;
     }
-    if (parser.isSet(help)) {
+    if (parser.isSet(options.help)) {
         std::fputs(usage, stdout);
         return 0;
     }
-    if (parser.isSet(version)) {
+    if (parser.isSet(options.version)) {
         std::printf("morvel %s\n", MORVEL_VERSION);
         return 0;
     }
     return std::nullopt;
+}
+
+QString displayOption(const QStringList& arguments) {
+    // Qt takes the name only from the next argument, never after "=".
+    for (qsizetype i = 1; i + 1 < arguments.size(); ++i) {
+        if (arguments[i] == QLatin1String("-display") || arguments[i] == QLatin1String("--display"))
+            return arguments[i + 1];
+    }
+    return {};
 }
 
 } // namespace morvel

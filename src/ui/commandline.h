@@ -18,4 +18,7 @@ namespace morvel {
 // status; nothing when the program is to start.
 std::optional<int> answerCommandLine(const QStringList& arguments);
 
+// The X display that Qt's option -display names, or nothing.
+QString displayOption(const QStringList& arguments);
+
 } // namespace morvel

@@ -80,9 +80,14 @@ private slots:
     void wrongArguments_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("named");
-        QTest::newRow("unknown option") << QStringList{"--bogus"} << "'bogus'";
-        QTest::newRow("unknown short option") << QStringList{"-x"} << "'x'";
-        QTest::newRow("an argument") << QStringList{"board.txt"} << "'board.txt'";
+        QTest::newRow("unknown option") << QStringList{"--bogus"} << "option '--bogus';";
+        QTest::newRow("unknown option with a value")
+            << QStringList{"--bogus=3"} << "option '--bogus';";
+        QTest::newRow("unknown single-dash option") << QStringList{"-bogus"} << "option '-bogus';";
+        QTest::newRow("unknown short option") << QStringList{"-x"} << "option '-x';";
+        QTest::newRow("a value for an option without one")
+            << QStringList{"--help=x"} << "after '--help'; try";
+        QTest::newRow("an argument") << QStringList{"board.txt"} << "'board.txt';";
     }
 
     void wrongArguments() {
@@ -108,6 +113,11 @@ private slots:
         const QString gone = goneDisplay();
         QTest::newRow("an X server that is gone")
             << QStringList() << QStringList{"DISPLAY", gone}
+            << QStringLiteral("morvel: cannot open the X display \"%1\" (could not connect to "
+                              "display %1)")
+                   .arg(gone);
+        QTest::newRow("an X server that is gone, named by Qt's option")
+            << QStringList{"-display", gone} << QStringList()
             << QStringLiteral("morvel: cannot open the X display \"%1\" (could not connect to "
                               "display %1)")
                    .arg(gone);
