@@ -219,12 +219,25 @@ bool glyphFits(const QImage& image, int scale) {
     return clear.contains(ink) && spanFits(ink.width()) && spanFits(ink.height());
 }
 
-// The icon: a bold black X with a grey shadow down and to the right, on a transparent ground.
-// The same shape is written as an SVG for scalable icon themes.
+// The icon: a bold black X with a grey shadow down and to the right. The window's small sizes
+// stand on a transparent ground; the desktop's large sizes on a sheet of paper with a grey edge,
+// so that they read on a dark panel too. The same shape is written as an SVG for scalable icon
+// themes, and a one-colour X and O as the symbolic icon.
+struct XShape {
+    double margin;    // of the side, around the X
+    double thickness; // stroke width, of the side
+    double shadow;    // shadow offset, of the side
+};
+constexpr XShape windowX{0.2, 0.2, 0.07};
+constexpr XShape sheetX{0.29, 0.15, 0.05};
+
 struct IconShape {
-    static constexpr double margin = 0.2;    // of the side, around the X
-    static constexpr double thickness = 0.2; // stroke width, of the side
-    static constexpr double shadow = 0.07;   // shadow offset, of the side
+    static constexpr double sheetMargin = 0.06;
+    static constexpr double sheetRadius = 0.12;
+    static constexpr double sheetEdge = 0.016;
+    static constexpr int largestWindowSize = 32;
+    static constexpr QRgb paper = qRgb(0xfa, 0xf8, 0xf0);
+    static constexpr QRgb edge = qRgb(0x8c, 0x8c, 0x8c);
 };
 
 QImage icon(int side) {
@@ -232,18 +245,27 @@ QImage icon(int side) {
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    const double low = side * IconShape::margin, high = side * (1 - IconShape::margin);
+    const bool onSheet = side > IconShape::largestWindowSize;
+    const XShape& shape = onSheet ? sheetX : windowX;
+    if (onSheet) {
+        const double inset = side * IconShape::sheetMargin;
+        painter.setPen(QPen(QColor(IconShape::edge), side * IconShape::sheetEdge));
+        painter.setBrush(QColor(IconShape::paper));
+        painter.drawRoundedRect(QRectF(inset, inset, side - 2 * inset, side - 2 * inset),
+                                side * IconShape::sheetRadius, side * IconShape::sheetRadius);
+    }
+    const double low = side * shape.margin, high = side * (1 - shape.margin);
     auto drawX = [&](QColor color, double offset) {
-        painter.setPen(QPen(color, side * IconShape::thickness, Qt::SolidLine, Qt::RoundCap));
+        painter.setPen(QPen(color, side * shape.thickness, Qt::SolidLine, Qt::RoundCap));
         painter.drawLine(QPointF(low + offset, low + offset),
                          QPointF(high + offset, high + offset));
         painter.drawLine(QPointF(high + offset, low + offset),
                          QPointF(low + offset, high + offset));
     };
-    drawX(QColor(128, 128, 128), side * IconShape::shadow);
+    drawX(QColor(128, 128, 128), side * shape.shadow);
     drawX(Qt::black, 0);
     painter.end();
-    if (side > 32)
+    if (onSheet)
         return image;
     // The small sizes are 16-colour images: transparent, black and fourteen greys.
     QList<QRgb> colours{qRgba(0, 0, 0, 0)};
@@ -254,14 +276,20 @@ QImage icon(int side) {
 
 QString iconSvg() {
     const double side = 256;
-    const double low = side * IconShape::margin, high = side * (1 - IconShape::margin);
-    const double offset = side * IconShape::shadow;
+    const double low = side * sheetX.margin, high = side * (1 - sheetX.margin);
+    const double offset = side * sheetX.shadow;
+    const double inset = side * IconShape::sheetMargin;
     QString svg;
     QTextStream out(&svg);
     out << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" height=\"256\" "
-           "viewBox=\"0 0 256 256\">\n";
+           "viewBox=\"0 0 256 256\">\n"
+        << "  <rect x=\"" << inset << "\" y=\"" << inset << "\" width=\"" << side - 2 * inset
+        << "\" height=\"" << side - 2 * inset << "\" rx=\"" << side * IconShape::sheetRadius
+        << "\" fill=\"" << QColor(IconShape::paper).name() << "\" stroke=\""
+        << QColor(IconShape::edge).name() << "\" stroke-width=\"" << side * IconShape::sheetEdge
+        << "\"/>\n";
     auto drawX = [&](const char* colour, double shift) {
-        out << "  <g stroke=\"" << colour << "\" stroke-width=\"" << side * IconShape::thickness
+        out << "  <g stroke=\"" << colour << "\" stroke-width=\"" << side * sheetX.thickness
             << "\" stroke-linecap=\"round\">\n"
             << "    <line x1=\"" << low + shift << "\" y1=\"" << low + shift << "\" x2=\""
             << high + shift << "\" y2=\"" << high + shift << "\"/>\n"
@@ -273,6 +301,19 @@ QString iconSvg() {
     drawX("#000000", 0);
     out << "</svg>\n";
     return svg;
+}
+
+// A symbolic icon is one colour on a 16-pixel grid, which the desktop recolours to its theme:
+// an X above left and an O below right, so that it is not taken for a close button.
+QString symbolicIconSvg() {
+    return QStringLiteral(
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"16\" height=\"16\" "
+        "viewBox=\"0 0 16 16\">\n"
+        "  <g fill=\"none\" stroke=\"#2e3436\" stroke-width=\"2\" stroke-linecap=\"round\">\n"
+        "    <path d=\"M 2 2 L 7 7 M 7 2 L 2 7\"/>\n"
+        "    <circle cx=\"11.5\" cy=\"11.5\" r=\"3\"/>\n"
+        "  </g>\n"
+        "</svg>\n");
 }
 
 bool writeText(const QString& path, const QString& text) {
@@ -329,8 +370,9 @@ int main(int argc, char** argv) {
 
     for (int side : {16, 32, 48, 64, 128, 256})
         icon(side).save(resources.filePath(QString("icons/morvel-%1.png").arg(side)));
-    if (!writeText(resources.filePath("icons/morvel.svg"), iconSvg())) {
-        std::fprintf(stderr, "drawpictures: cannot write the SVG icon\n");
+    if (!writeText(resources.filePath("icons/morvel.svg"), iconSvg()) ||
+        !writeText(resources.filePath("icons/morvel-symbolic.svg"), symbolicIconSvg())) {
+        std::fprintf(stderr, "drawpictures: cannot write the SVG icons\n");
         return 1;
     }
     return 0;

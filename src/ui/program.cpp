@@ -9,11 +9,15 @@
 
 #include <QApplication>
 
+#ifndef MORVEL_APP_ID
+#error "MORVEL_APP_ID must be defined by the build"
+#endif
+
 namespace morvel {
 
 int runProgram(Runtime& runtime) {
     QApplication::setApplicationName(QStringLiteral("Morvel"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Morvel"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(MORVEL_APP_ID));
     QApplication::setWindowIcon(programIcon()); // every window: the boxes and the inspector too
 
     Form1 form(runtime);

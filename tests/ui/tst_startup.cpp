@@ -164,7 +164,7 @@ private slots:
         QCOMPARE(runtime.boxes.size(), 1u);
         QVERIFY(!shownDuringTheGreeting);
         QVERIFY(shownInTheEventLoop);
-        QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("org.example.Morvel"));
+        QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral(MORVEL_APP_ID));
         QCOMPARE(QApplication::applicationName(), QStringLiteral("Morvel"));
         // Every window bears the program's icon, a box too.
         QCOMPARE(boxIcon.availableSizes(), programIcon().availableSizes());
