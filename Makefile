@@ -7,7 +7,7 @@ BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: all deps configure build run test package bench clean pictures
+.PHONY: all deps configure build run test package bench clean pictures screenshot
 
 all: build
 
@@ -46,3 +46,8 @@ clean:
 pictures: configure
 	@cmake --build $(BUILD) --target drawpictures
 	QT_QPA_PLATFORM=offscreen $(BUILD)/tools/drawpictures resources
+
+# The README's picture of the game, from the real window on a private X server.
+screenshot: build
+	tests/support/on-session tests/support/on-xvfb tests/support/on-openbox /usr/bin/python3 \
+	    tools/screenshot.py docs/screenshot.png tests/support/on-a-plain-day $(BUILD)/morvel
