@@ -18,7 +18,7 @@ foreach(clone first/morvel second/elsewhere)
     file(MAKE_DIRECTORY "${source}/build")
     foreach(step
             "cmake;-S;${source};-B;${source}/build;-G;Ninja;-DCMAKE_BUILD_TYPE=RelWithDebInfo;-DBUILD_TESTING=OFF"
-            "cmake;--build;${source}/build;--target;morvel;compressed_docs"
+            "cmake;--build;${source}/build;--target;morvel;compressed_docs;listing"
             "cpack;-G;DEB;-B;${source}/build/package")
         execute_process(COMMAND ${step} WORKING_DIRECTORY "${source}/build"
                         RESULT_VARIABLE failed OUTPUT_QUIET)
