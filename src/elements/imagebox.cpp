@@ -4,7 +4,9 @@
 
 #include "elements/imagebox.h"
 
-#include "elements/clickable.h"
+#include "elements/accessibilityevents.h"
+#include "elements/clicks.h"
+#include "elements/focusframe.h"
 
 #include <QPainter>
 

@@ -10,13 +10,13 @@
 
 #include "elements/picture.h"
 
-#include "elements/clickable.h"
-
 #include <QWidget>
 
 class QPainter;
 
 namespace morvel {
+
+class Clicks;
 
 class ImageBox : public QWidget {
     Q_OBJECT

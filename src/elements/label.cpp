@@ -4,13 +4,10 @@
 
 #include "elements/label.h"
 
-#include "elements/clickable.h"
-
 #include "elements/colorvalue.h"
 #include "elements/linebreaks.h"
 #include "elements/outline.h"
 
-#include <QAccessible>
 #include <QPainter>
 
 namespace morvel {
@@ -29,9 +26,7 @@ void setEnabledColor(QWidget* widget, QPalette::ColorRole role, int value) {
 } // namespace
 
 Label::Label(const QString& caption, QWidget* parent)
-    : QLabel(parent)
-    , m_clicks(new Clicks(*this)) {
-    connect(m_clicks, &Clicks::clicked, this, &Label::clicked);
+    : QLabel(parent) {
     setTextFormat(Qt::PlainText);
     setAutoFillBackground(true);
     setCaption(caption);
@@ -55,13 +50,8 @@ int Label::foreColor() const {
     return colorValue(palette().color(QPalette::Active, QPalette::WindowText));
 }
 
-// The chosen side is told by its colour, so a screen reader hears of a change as a change of
-// the checked state.
 void Label::setForeColor(int value) {
-    const bool changed = value != foreColor();
     setEnabledColor(this, QPalette::WindowText, value);
-    if (changed)
-        announceCheckedChange(*this);
 }
 
 int Label::backColor() const {
@@ -83,15 +73,10 @@ void Label::setBordered(bool bordered) {
 // The border is black, whatever colour the text has.
 void Label::paintEvent(QPaintEvent* event) {
     QLabel::paintEvent(event);
-    QPainter painter(this);
-    paintFocusFrame(*this, painter, hasFocus());
     if (!m_bordered)
         return;
+    QPainter painter(this);
     drawOutline(painter, rect(), colorFromValue(black));
-}
-
-void Label::press() {
-    m_clicks->press();
 }
 
 } // namespace morvel

@@ -4,10 +4,7 @@
 
 #pragma once
 
-// A label that can act as a button: a caption, a plain one-pixel border or none, fore and back
-// colours, and a click on the left button while it is enabled.
-
-#include "elements/clickable.h"
+// A label: a caption, a plain one-pixel black border or none, fore and back colours.
 
 #include <QLabel>
 
@@ -30,17 +27,10 @@ public:
     bool bordered() const { return m_bordered; }
     void setBordered(bool bordered);
 
-    // What a click does, for the keyboard and for screen readers.
-    void press();
-
-signals:
-    void clicked();
-
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    Clicks* m_clicks;
     bool m_bordered = false;
 };
 

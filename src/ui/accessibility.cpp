@@ -5,19 +5,18 @@
 #include "ui/accessibility.h"
 
 #include "elements/announcer.h"
-#include "elements/colorvalue.h"
+#include "elements/buttonlabel.h"
 #include "elements/frame.h"
 #include "elements/imagebox.h"
 #include "elements/label.h"
 #include "elements/lineshape.h"
 #include "elements/rectangleshape.h"
 #include "engine/movechoice.h"
-#include "inspector/form2.h"
 #include "runtime/titlebar.h"
 #include "ui/boardaccessible.h"
 #include "ui/boardlayout.h"
 #include "ui/elementaccessible.h"
-#include "ui/form1.h"
+#include "ui/sidechoice.h"
 
 #include <QRadioButton>
 
@@ -46,22 +45,11 @@ QString cellName(const ImageBox* cell) {
     return place + stone;
 }
 
-Form1* mainWindowOf(const QWidget* element) {
-    return qobject_cast<Form1*>(element->window());
-}
-
-bool actsAsButton(const QString& name) {
-    static const QStringList buttons{QStringLiteral("Label5"), QStringLiteral("Label6")};
-    return buttons.contains(name) || name.startsWith(QLatin1String("Label7("));
-}
-
-bool isSide(const QString& name) {
-    return name == QLatin1String("Label2") || name == QLatin1String("Label4");
-}
-
-// The depth button's number, or 0 for another label.
-int depthOf(const QString& name) {
-    return name.startsWith(QLatin1String("Label7(")) ? name.mid(7, 1).toInt() : 0;
+// The program's own windows, the main window and the inspector's tool window; not the boxes,
+// tool tips or menus, which Qt's own interfaces describe.
+bool isProgramWindow(const QWidget* widget) {
+    const Qt::WindowType type = widget->windowType();
+    return widget->isWindow() && (type == Qt::Window || type == Qt::Tool);
 }
 
 // The lines of a caption read one after the other, a pause between them: "Score: Me: 1, You: 0".
@@ -115,8 +103,8 @@ QAccessibleInterface* accessibleElement(const QString&, QObject* object) {
                 image, {.role = [] { return QAccessible::Table; },
                         .name =
                             [image] {
-                                const Form1* window = mainWindowOf(image);
-                                const bool x = window && window->playerPlaysX();
+                                const auto* sides = image->window()->findChild<SideChoice*>();
+                                const bool x = sides && sides->playsX();
                                 return image->accessibleName() + QStringLiteral(", you play ") +
                                        (x ? QStringLiteral("X") : QStringLiteral("O"));
                             }});
@@ -131,41 +119,34 @@ QAccessibleInterface* accessibleElement(const QString&, QObject* object) {
                                            return std::optional<bool>(image->cursorOn());
                                        }});
     }
-    if (auto* label = qobject_cast<Label*>(object)) {
+    if (auto* button = qobject_cast<ButtonLabel*>(object)) {
         return new ElementAccessible(
-            label, {.role =
-                        [label] {
-                            const QString name = label->objectName();
-                            return isSide(name) || depthOf(name) ? QAccessible::RadioButton
-                                   : actsAsButton(name)          ? QAccessible::Button
-                                                                 : QAccessible::StaticText;
-                        },
-                    .name = [label] { return labelName(label); },
-                    .press = [label] { label->press(); },
-                    .checked =
-                        [label] {
-                            const QString name = label->objectName();
-                            if (isSide(name))
-                                return std::optional<bool>(label->foreColor() == pureRed);
-                            const Form1* window = mainWindowOf(label);
-                            if (depthOf(name) && window)
-                                return std::optional<bool>(depthOf(name) == window->maxdepth());
-                            return std::optional<bool>();
-                        }});
+            button, {.role =
+                         [button] {
+                             return button->isCheckable() ? QAccessible::RadioButton
+                                                          : QAccessible::Button;
+                         },
+                     .name = [button] { return labelName(button); },
+                     .press = [button] { button->press(); },
+                     .checked =
+                         [button] {
+                             return button->isCheckable() ? std::optional<bool>(button->isChecked())
+                                                          : std::optional<bool>();
+                         }});
     }
-    if (auto* window = qobject_cast<Form1*>(object)) {
+    if (auto* label = qobject_cast<Label*>(object)) {
+        return new ElementAccessible(label, {.role = [] { return QAccessible::StaticText; },
+                                             .name =
+                                                 [label] {
+                                                     return labelName(label);
+                                                 }});
+    }
+    if (auto* window = qobject_cast<QWidget*>(object); window && isProgramWindow(window)) {
         return new ContainerAccessible(window, {.role = [] { return QAccessible::Window; },
                                                 .name =
                                                     [window] {
                                                         return window->windowTitle();
                                                     }});
-    }
-    if (auto* inspector = qobject_cast<Form2*>(object)) {
-        return new ElementAccessible(inspector, {.role = [] { return QAccessible::Window; },
-                                                 .name =
-                                                     [inspector] {
-                                                         return inspector->windowTitle();
-                                                     }});
     }
     if (auto* bar = qobject_cast<TitleBar*>(object)) {
         // Qt passes a title bar on to AT-SPI as text; a tool bar is the nearest role it carries.

@@ -5,6 +5,7 @@
 #include "ui/form1.h"
 
 #include "elements/announcer.h"
+#include "elements/buttonlabel.h"
 #include "elements/classicpalette.h"
 #include "elements/colorvalue.h"
 #include "elements/focusframestyle.h"
@@ -23,6 +24,7 @@
 #include "ui/form1design.h"
 #include "ui/placement.h"
 #include "ui/resources.h"
+#include "ui/sidechoice.h"
 
 #include <QCoreApplication>
 #include <QRadioButton>
@@ -78,24 +80,34 @@ FocusFrameStyle& focusFrameStyle() {
     return *style;
 }
 
+Label* makeLabel(const ElementDesign& design, QWidget* parent) {
+    Label* label = design.kind == Kind::Text ? new Label(design.caption, parent)
+                                             : new ButtonLabel(design.caption, parent);
+    label->setFont(designFont(design.font));
+    label->setAlignment(design.alignment);
+    label->setBordered(design.border == Border::Single);
+    const auto [fore, back] = coloursOf(design.colours);
+    label->setForeColor(fore);
+    label->setBackColor(back);
+    if (auto* choice = qobject_cast<ButtonLabel*>(label); choice && design.kind == Kind::Choice) {
+        choice->setCheckable(true);
+        choice->setChecked(design.checked);
+    }
+    return label;
+}
+
 QWidget* make(const ElementDesign& design, QWidget* parent) {
     switch (design.kind) {
-    case Kind::ImageBox:
+    case Kind::Board:
+    case Kind::Cell:
         return new ImageBox(parent);
-    case Kind::Label: {
-        auto* label = new Label(design.caption, parent);
-        label->setFont(designFont(design.font));
-        label->setAlignment(design.alignment);
-        label->setBordered(design.border == Border::Single);
-        const auto [fore, back] = coloursOf(design.colours);
-        label->setForeColor(fore);
-        label->setBackColor(back);
-        return label;
-    }
+    case Kind::Text:
+    case Kind::Button:
+    case Kind::Choice:
+        return makeLabel(design, parent);
     case Kind::StrikeLine: {
         auto* line = new LineShape(parent, 3);
         line->setEnds(design.ends);
-        line->hide();
         return line;
     }
     case Kind::Frame: {
@@ -119,10 +131,20 @@ QWidget* make(const ElementDesign& design, QWidget* parent) {
         option->setFont(designFont(design.font));
         option->setAutoFillBackground(true);
         setColours(*option, design.colours);
+        option->setChecked(design.checked);
         return option;
     }
     }
     return nullptr;
+}
+
+// The element as what its row says it is; a row of the wrong kind stops the program here, in
+// every build.
+template <typename Element> Element* as(QWidget* element) {
+    auto* typed = qobject_cast<Element*>(element);
+    if (!typed)
+        qFatal("the design makes %s of another kind", qPrintable(element->objectName()));
+    return typed;
 }
 
 } // namespace
@@ -165,38 +187,25 @@ void Form1::changeEvent(QEvent* event) {
 
 // The elements are made from the back to the front: each lies above those made before it.
 void Form1::buildWindow() {
+    QMap<int, QWidget*> tabStops;
     for (const ElementDesign& design : form1Design()) {
-        QWidget* parent = m_clientArea;
-        if (design.within == Within::Frame)
-            parent = m_frame1;
+        QWidget* parent =
+            design.within == Within::Frame ? static_cast<QWidget*>(m_frame1) : m_clientArea;
+        if (!parent)
+            qFatal("%s is designed before its frame", qPrintable(design.name));
         QWidget* element = make(design, parent);
         element->setObjectName(design.name);
         if (design.kind != Kind::StrikeLine)
             element->setGeometry(twipsRect(design.place));
         if (!design.accessibleName.isEmpty())
             element->setAccessibleName(design.accessibleName);
-        if (design.kind == Kind::Frame)
-            m_frame1 = static_cast<Frame*>(element);
+        element->setVisible(design.shown);
+        if (design.tabStop)
+            tabStops.insert(design.tabStop, element);
+        bind(design, element);
     }
-
-    m_image2 = element<ImageBox>("Image2");
-    m_label3 = element<Label>("Label3");
-    for (int cell = 1; cell <= 9; ++cell)
-        m_image1[cell] = element<ImageBox>(QStringLiteral("Image1(%1)").arg(cell));
-    for (int line = 1; line <= 8; ++line)
-        m_line1[line] = element<LineShape>(QStringLiteral("Line1(%1)").arg(line));
-    m_label5 = element<Label>("Label5");
-    m_label6 = element<Label>("Label6");
-    m_label2 = element<Label>("Label2");
-    m_label4 = element<Label>("Label4");
-    m_label8 = element<Label>("Label8");
-    m_label1 = element<Label>("Label1");
-    for (int i = 1; i <= 8; ++i)
-        m_label7[i] = element<Label>(QStringLiteral("Label7(%1)").arg(i));
-    m_text1 = element<TextBox>("Text1");
-    m_option1 = element<QRadioButton>("Option1");
-    m_option2 = element<QRadioButton>("Option2");
-    m_option2->setChecked(true); // "Singles" is selected at start-up
+    m_keyboardOrder = tabStops.values();
+    m_sides = new SideChoice(*m_label2, *m_label4, this);
 
     m_announcer = new Announcer(m_clientArea);
     m_announcer->setObjectName(QStringLiteral("Announcer"));
@@ -206,15 +215,68 @@ void Form1::buildWindow() {
     m_timer1->setInterval(500);
 }
 
+void Form1::bind(const ElementDesign& design, QWidget* element) {
+    switch (design.element) {
+    case Element::Board:
+        m_image2 = as<ImageBox>(element);
+        return;
+    case Element::Score:
+        m_label3 = as<Label>(element);
+        return;
+    case Element::Cell:
+        m_image1.at(design.number) = as<ImageBox>(element);
+        return;
+    case Element::StrikeLine:
+        m_line1.at(design.number) = as<LineShape>(element);
+        return;
+    case Element::NewGame:
+        m_label5 = as<ButtonLabel>(element);
+        return;
+    case Element::About:
+        m_label6 = as<ButtonLabel>(element);
+        return;
+    case Element::PlayAsX:
+        m_label2 = as<ButtonLabel>(element);
+        return;
+    case Element::PlayAsO:
+        m_label4 = as<ButtonLabel>(element);
+        return;
+    case Element::Frame:
+        m_frame1 = as<Frame>(element);
+        return;
+    case Element::Progress:
+        m_label8 = as<Label>(element);
+        return;
+    case Element::DepthCaption:
+        m_label1 = as<Label>(element);
+        return;
+    case Element::DepthButton:
+        m_label7.at(design.number) = as<ButtonLabel>(element);
+        return;
+    case Element::DepthOutline:
+    case Element::ReplyOutline:
+        return;
+    case Element::Reply:
+        m_text1 = as<TextBox>(element);
+        return;
+    case Element::Doubles:
+        m_option1 = as<QRadioButton>(element);
+        return;
+    case Element::Singles:
+        m_option2 = as<QRadioButton>(element);
+        return;
+    }
+}
+
 void Form1::connectHandlers() {
     for (int cell = 1; cell <= 9; ++cell)
         connect(m_image1[cell], &ImageBox::clicked, this, [this, cell] { cellClick(cell); });
-    connect(m_label5, &Label::clicked, this, &Form1::newGameClick);
-    connect(m_label6, &Label::clicked, this, &Form1::aboutClick);
-    connect(m_label2, &Label::clicked, this, &Form1::playAsXClick);
-    connect(m_label4, &Label::clicked, this, &Form1::playAsOClick);
+    connect(m_label5, &ButtonLabel::clicked, this, &Form1::newGameClick);
+    connect(m_label6, &ButtonLabel::clicked, this, &Form1::aboutClick);
+    connect(m_label2, &ButtonLabel::clicked, this, &Form1::playAsXClick);
+    connect(m_label4, &ButtonLabel::clicked, this, &Form1::playAsOClick);
     for (int i = 1; i <= 8; ++i)
-        connect(m_label7[i], &Label::clicked, this, [this, i] { depthClick(i); });
+        connect(m_label7[i], &ButtonLabel::clicked, this, [this, i] { depthClick(i); });
     connect(m_timer1, &QTimer::timeout, this, &Form1::timerTick);
 }
 
@@ -223,7 +285,7 @@ bool Form1::doubles() const {
 }
 
 bool Form1::playerPlaysX() const {
-    return m_label2->foreColor() == pureRed;
+    return m_sides->playsX();
 }
 
 } // namespace morvel

@@ -18,6 +18,7 @@
 
 #include "engine/movechoice.h"
 #include "inspector/form2.h"
+#include "ui/form1design.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -30,11 +31,13 @@ class QTimer;
 namespace morvel {
 
 class Announcer;
+class ButtonLabel;
 class Frame;
 class ImageBox;
 class Label;
 class LineShape;
 class Runtime;
+class SideChoice;
 class TextBox;
 
 class Form1 : public QWidget, public MoveHost {
@@ -85,10 +88,8 @@ protected:
 
 private:
     void buildWindow();
+    void bind(const ElementDesign& design, QWidget* element);
     void connectHandlers();
-    template <typename Element> Element* element(const QString& name) const {
-        return findChild<Element*>(name);
-    }
     void setUpKeyboard();
     void moveCursor(int cell);
     bool isBareBackground(QPoint position) const;
@@ -108,9 +109,6 @@ private:
     void depthClick(int index);
     void timerTick();
     void aboutClick();
-
-    // Enables or disables "Play as X", then "Play as O".
-    void enableSides(bool enabled);
 
     // What a screen reader hears of a change: the sentences, one after the other.
     void announce(const QStringList& sentences);
@@ -132,7 +130,7 @@ private:
 
     Runtime& m_runtime;
 
-    std::int16_t m_maxdepth = 5;
+    std::int16_t m_maxdepth = startDepth;
     QString m_reply;
     std::int16_t m_myscore = 0;
     std::int16_t m_yourscore = 0;
@@ -143,17 +141,18 @@ private:
     QRadioButton* m_option2; // "Singles"
     QRadioButton* m_option1; // "Doubles"
     TextBox* m_text1;        // the reply box
-    std::array<Label*, 9> m_label7;     // the depth buttons 1 to 8 (index 0 unused)
-    Label* m_label1;                    // the depth caption
-    Label* m_label8;                    // the progress indicator
-    Label* m_label4;                    // "Play as O"
-    Label* m_label2;                    // "Play as X"; red while the player plays X
-    Label* m_label6;                    // "About"
-    Label* m_label5;                    // "New Game"
-    std::array<LineShape*, 9> m_line1;  // the strike lines 1 to 8 (index 0 unused)
-    std::array<ImageBox*, 10> m_image1; // the cells 1 to 9 (index 0 unused)
-    Label* m_label3;                    // the score box
-    ImageBox* m_image2;                 // the board picture
+    std::array<ButtonLabel*, 9> m_label7; // the depth buttons 1 to 8 (index 0 unused)
+    Label* m_label1;                      // the depth caption
+    Label* m_label8;                      // the progress indicator
+    ButtonLabel* m_label4;                // "Play as O"
+    ButtonLabel* m_label2;                // "Play as X"
+    SideChoice* m_sides;                  // the two above
+    ButtonLabel* m_label6;                // "About"
+    ButtonLabel* m_label5;                // "New Game"
+    std::array<LineShape*, 9> m_line1;    // the strike lines 1 to 8 (index 0 unused)
+    std::array<ImageBox*, 10> m_image1;   // the cells 1 to 9 (index 0 unused)
+    Label* m_label3;                      // the score box
+    ImageBox* m_image2;                   // the board picture
 
     Announcer* m_announcer; // tells a screen reader what changed
 

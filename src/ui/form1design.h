@@ -4,10 +4,11 @@
 
 #pragma once
 
-// The main window's design, one row an element, as the design's element table has them: the
-// name, the kind, where it lies (in the window or in the frame "AI"), its place in twips, its
-// caption, font, colours, border, alignment and tool tip. The rows run from the back to the
-// front: each element lies above those before it.
+// The main window's design, one row a visible element (the window's timer is no element): which
+// element it makes, what that element is, where it lies (in the window or in the frame "AI"), its
+// place in twips, its caption, font, colours, border, alignment and tool tip, its place in the
+// keyboard order and how it starts. The rows run from the back to the front: each element lies
+// above those before it, and the frame comes before the elements within it.
 
 #include "elements/twips.h"
 #include "ui/fonts.h"
@@ -18,7 +19,34 @@
 
 namespace morvel {
 
-enum class Kind { ImageBox, Label, StrikeLine, Frame, Outline, ReplyBox, Option };
+// The thinking depth at start-up.
+inline constexpr int startDepth = 5;
+
+// Which of the window's elements a row makes; the cells, strike lines and depth buttons are told
+// apart by their number.
+enum class Element {
+    Board,
+    Score,
+    Cell,
+    StrikeLine,
+    NewGame,
+    About,
+    PlayAsX,
+    PlayAsO,
+    Frame,
+    Progress,
+    DepthCaption,
+    DepthButton,
+    DepthOutline,
+    ReplyOutline,
+    Reply,
+    Doubles,
+    Singles,
+};
+
+// What an element is, which decides what it is made of and what a screen reader takes it for:
+// a text, a button, or a button that is one of a choice.
+enum class Kind { Board, Cell, Text, Button, Choice, StrikeLine, Frame, Outline, ReplyBox, Option };
 enum class Within { Window, Frame };
 enum class Border { None, Single };
 
@@ -30,6 +58,8 @@ enum class Colours {
 };
 
 struct ElementDesign {
+    Element element;
+    int number = 0; // a cell's, strike line's or depth button's number
     QString name;
     Kind kind;
     Within within = Within::Window;
@@ -42,6 +72,9 @@ struct ElementDesign {
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
     QString toolTip{};
     QString accessibleName{}; // what a screen reader calls it, where the caption does not say
+    int tabStop = 0;          // its place in the keyboard order, from 1; 0 for none
+    bool shown = true;        // at start-up
+    bool checked = false;     // at start-up, of a choice or an option
 };
 
 std::vector<ElementDesign> form1Design();

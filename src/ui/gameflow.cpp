@@ -5,9 +5,9 @@
 // A game from "New Game" to its end: the player's move, the computer's answer, the endings,
 // the locking of the window while the computer thinks, and the refused close meanwhile.
 
+#include "elements/buttonlabel.h"
 #include "elements/colorvalue.h"
 #include "elements/imagebox.h"
-#include "elements/label.h"
 #include "elements/lineshape.h"
 #include "elements/textbox.h"
 #include "engine/numbers.h"
@@ -16,6 +16,7 @@
 #include "ui/boardlayout.h"
 #include "ui/form1.h"
 #include "ui/resources.h"
+#include "ui/sidechoice.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -67,7 +68,7 @@ void Form1::enter(Phase phase) {
         break;
     case Phase::Thinking:
         lockit(-1);
-        enableSides(false);
+        m_sides->setEnabled(false);
         break;
     case Phase::PlayersTurn:
         lockit(0);
@@ -79,7 +80,7 @@ void Form1::enter(Phase phase) {
         for (int i = 1; i <= 8; ++i)
             m_label7[i]->setEnabled(true);
         m_timer1->start();
-        enableSides(true);
+        m_sides->setEnabled(true);
         break;
     }
 }
@@ -112,7 +113,7 @@ bool Form1::finishIfOver(const Table& table, std::int16_t side, const QString& w
 
 void Form1::newGameClick() {
     m_runtime.reseed();
-    enableSides(false);
+    m_sides->setEnabled(false);
     m_timer1->stop();
     m_label5->setBackColor(white);
     for (int cell = 1; cell <= 9; ++cell) {
@@ -170,7 +171,7 @@ Form1::Phase Form1::phase() const {
         return Phase::Thinking;
     if (m_timer1->isActive())
         return Phase::GameOver;
-    return m_label2->isEnabled() ? Phase::Ready : Phase::PlayersTurn;
+    return m_sides->isEnabled() ? Phase::Ready : Phase::PlayersTurn;
 }
 
 } // namespace morvel

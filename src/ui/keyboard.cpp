@@ -12,8 +12,8 @@
 // nothing where the element is disabled, so every rule of a click holds for the keys. Where the
 // focus goes as a game moves on is decided with the phases, in gameflow.cpp.
 
+#include "elements/buttonlabel.h"
 #include "elements/imagebox.h"
-#include "elements/label.h"
 #include "elements/textbox.h"
 #include "ui/form1.h"
 
@@ -51,10 +51,6 @@ void announceFocus(QWidget& cell) {
 // Focus comes from the keyboard only, so a click never leaves a focus frame behind; the window
 // itself holds the focus until the first Tab.
 void Form1::setUpKeyboard() {
-    m_keyboardOrder << m_image2 << m_label5 << m_label6;
-    for (int i = 1; i <= 8; ++i)
-        m_keyboardOrder << m_label7[i];
-    m_keyboardOrder << m_option1 << m_option2 << m_label2 << m_label4;
     for (QWidget* element : m_keyboardOrder)
         element->setFocusPolicy(Qt::TabFocus);
     m_text1->setFocusPolicy(Qt::NoFocus);

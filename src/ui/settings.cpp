@@ -5,27 +5,20 @@
 // The player's settings: the side, the thinking depth, and the flashing of "New Game" between
 // games. The style needs no handler: the search reads the option buttons itself.
 
-#include "elements/clickable.h"
+#include "elements/buttonlabel.h"
 #include "elements/colorvalue.h"
-#include "elements/label.h"
 #include "runtime/runtime.h"
 #include "ui/form1.h"
+#include "ui/sidechoice.h"
 
 namespace morvel {
 
-void Form1::enableSides(bool enabled) {
-    m_label2->setEnabled(enabled);
-    m_label4->setEnabled(enabled);
-}
-
 void Form1::playAsXClick() {
-    m_label2->setForeColor(pureRed);
-    m_label4->setForeColor(black);
+    m_sides->choose(true);
 }
 
 void Form1::playAsOClick() {
-    m_label4->setForeColor(pureRed);
-    m_label2->setForeColor(black);
+    m_sides->choose(false);
 }
 
 void Form1::depthClick(int index) {
@@ -41,7 +34,7 @@ void Form1::depthClick(int index) {
     m_maxdepth = static_cast<std::int16_t>(index);
     m_label1->setCaption(QStringLiteral("Thinking Depth: %1%2").arg(index).arg(word));
     for (int i = 1; i <= 8; ++i)
-        announceCheckedChange(*m_label7[i]);
+        m_label7[i]->setChecked(i == index);
     announce(m_label1->caption());
 }
 

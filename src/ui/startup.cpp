@@ -20,7 +20,7 @@ namespace morvel {
 
 void Form1::load() {
     inspector();
-    m_maxdepth = 5;
+    m_maxdepth = startDepth;
     // The first draw of the run: nothing has reseeded the generator yet.
     m_image2->setPicture(picture(21 + wholeRandom(m_runtime.random(), 3)));
 

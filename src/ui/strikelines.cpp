@@ -7,41 +7,33 @@
 #include "elements/imagebox.h"
 #include "elements/lineshape.h"
 #include "runtime/runtime.h"
+#include "ui/boardlayout.h"
 #include "ui/form1.h"
 
 namespace morvel {
 
 namespace {
 
-// The top-left corner of the 200 x 200 twips square in which each end of a stroke may lie.
-struct StrokeBases {
-    float x1, x2, y1, y2;
-};
-
-constexpr std::array<StrokeBases, 9> strokeBases{{
-    {},
-    {230, 2750, 470, 470},
-    {230, 2750, 1550, 1550},
-    {230, 2750, 2510, 2510},
-    {470, 470, 230, 2750},
-    {1430, 1430, 230, 2750},
-    {2510, 2510, 230, 2750},
-    {230, 2750, 230, 2750},
-    {230, 2750, 2750, 230},
-}};
-
+// Each end of a stroke lies in a 200 x 200 twips square whose top-left corner is 10 twips above
+// and left of the line's designed end.
+constexpr float squareOffset = -10;
 constexpr float jitter = 200;
+
+float shaken(float designed, Runtime& runtime) {
+    return designed + squareOffset + jitter * runtime.random();
+}
 
 } // namespace
 
 void Form1::showwin() {
     m_runtime.reseed();
     for (int line = 1; line <= 8; ++line) {
-        const StrokeBases& base = strokeBases[line];
-        const float x1 = base.x1 + jitter * m_runtime.random();
-        const float x2 = base.x2 + jitter * m_runtime.random();
-        const float y1 = base.y1 + jitter * m_runtime.random();
-        const float y2 = base.y2 + jitter * m_runtime.random();
+        const TwipsEnds& designed = strikeLines[line].ends;
+        // The random numbers are drawn in this order: both x, then both y.
+        const float x1 = shaken(designed.x1, m_runtime);
+        const float x2 = shaken(designed.x2, m_runtime);
+        const float y1 = shaken(designed.y1, m_runtime);
+        const float y2 = shaken(designed.y2, m_runtime);
         m_line1[line]->setEnds(x1, y1, x2, y2);
     }
     for (const QString& owner : {QStringLiteral("1"), QStringLiteral("-1")}) {

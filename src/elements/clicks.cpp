@@ -2,13 +2,11 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "elements/clickable.h"
+#include "elements/clicks.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QWidget>
 
 namespace morvel {
@@ -71,37 +69,6 @@ bool Clicks::eventFilter(QObject*, QEvent* event) {
     default:
         return false;
     }
-}
-
-void paintFocusFrame(const QWidget& element, QPainter& painter, bool shown) {
-    if (!shown)
-        return;
-    painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(element.rect().adjusted(2, 2, -3, -3));
-}
-
-QString spokenName(QWidget& element) {
-    if (!QAccessible::isActive())
-        return {};
-    QAccessibleInterface* interface = QAccessible::queryAccessibleInterface(&element);
-    return interface ? interface->text(QAccessible::Name) : QString();
-}
-
-void announceNameChange(QWidget& element) {
-    if (!element.isVisible())
-        return;
-    QAccessibleEvent event(&element, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&event);
-}
-
-void announceCheckedChange(QWidget& element) {
-    if (!element.isVisible())
-        return;
-    QAccessible::State checked;
-    checked.checked = true;
-    QAccessibleStateChangeEvent event(&element, checked);
-    QAccessible::updateAccessibility(&event);
 }
 
 } // namespace morvel

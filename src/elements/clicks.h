@@ -11,7 +11,6 @@
 
 #include <QObject>
 
-class QPainter;
 class QWidget;
 
 namespace morvel {
@@ -35,19 +34,5 @@ protected:
 private:
     QWidget& m_element;
 };
-
-// A one-pixel dotted rectangle inside the element where `shown`: while it has the keyboard focus,
-// or a cell while the board's cursor is on it. The elements take the focus from the keyboard only,
-// so a mouse player never sees it.
-void paintFocusFrame(const QWidget& element, QPainter& painter, bool shown);
-
-// Tells a screen reader that the element's name has changed, while it can be seen.
-void announceNameChange(QWidget& element);
-
-// Tells a screen reader that the element may have been checked or unchecked, while it can be seen.
-void announceCheckedChange(QWidget& element);
-
-// The element's name as a screen reader hears it; empty while none listens.
-QString spokenName(QWidget& element);
 
 } // namespace morvel
