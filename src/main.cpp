@@ -5,7 +5,7 @@
 // Reads the command line, opens the windowing system and runs the program on the real runtime.
 
 #include "runtime/qtruntime.h"
-#include "runtime/startupfailure.h"
+#include "platform/startupfailure.h"
 #include "ui/commandline.h"
 #include "ui/program.h"
 

@@ -10,7 +10,7 @@
 #include "elements/lineshape.h"
 #include "elements/twips.h"
 #include "runtime/runtime.h"
-#include "runtime/titlebar.h"
+#include "platform/titlebar.h"
 
 #include <QCloseEvent>
 #include <QPainter>

@@ -4,10 +4,10 @@
 
 #include "runtime/qtruntime.h"
 
-#include "runtime/decorations.h"
-#include "runtime/emptytitle.h"
+#include "platform/decorations.h"
+#include "platform/emptytitle.h"
 #include "runtime/messagebox.h"
-#include "runtime/titlebar.h"
+#include "platform/titlebar.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>

@@ -12,7 +12,7 @@
 #include "elements/lineshape.h"
 #include "elements/rectangleshape.h"
 #include "engine/movechoice.h"
-#include "runtime/titlebar.h"
+#include "platform/titlebar.h"
 #include "ui/boardaccessible.h"
 #include "ui/boardlayout.h"
 #include "ui/elementaccessible.h"

@@ -18,7 +18,7 @@
 #include "elements/twips.h"
 #include "inspector/form2.h"
 #include "runtime/runtime.h"
-#include "runtime/titlebar.h"
+#include "platform/titlebar.h"
 #include "ui/accessibility.h"
 #include "ui/fonts.h"
 #include "ui/form1design.h"

@@ -7,7 +7,7 @@
 // own, which would offer to maximise it.
 
 #include "runtime/qtruntime.h"
-#include "runtime/titlebar.h"
+#include "platform/titlebar.h"
 #include "support/titlebarbuttons.h"
 #include "ui/form1.h"
 

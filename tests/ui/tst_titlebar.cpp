@@ -5,7 +5,7 @@
 // Windows that bear a title bar of the program's own: what the bar offers, that everything below
 // it looks as in a window with the platform's title bar, and what its buttons do.
 
-#include "runtime/titlebar.h"
+#include "platform/titlebar.h"
 #include "support/titlebarbuttons.h"
 #include "support/window.h"
 

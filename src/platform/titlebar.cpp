@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "runtime/titlebar.h"
+#include "platform/titlebar.h"
 
 #include <QApplication>
 #include <QMouseEvent>

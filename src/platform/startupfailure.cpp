@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "runtime/startupfailure.h"
+#include "platform/startupfailure.h"
 
 #include <QRegularExpression>
 

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "runtime/emptytitle.h"
+#include "platform/emptytitle.h"
 
 #include <QGuiApplication>
 #include <QWidget>

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "runtime/decorations.h"
+#include "platform/decorations.h"
 
 #include <QGuiApplication>
 
