@@ -45,11 +45,15 @@ QString cellName(const ImageBox* cell) {
     return place + stone;
 }
 
-// The program's own windows, the main window and the inspector's tool window; not the boxes,
-// tool tips or menus, which Qt's own interfaces describe.
-bool isProgramWindow(const QWidget* widget) {
-    const Qt::WindowType type = widget->windowType();
-    return widget->isWindow() && (type == Qt::Window || type == Qt::Tool);
+// The program's own windows are named after their titles: the main window, which lists the
+// board in place of its cells, and the inspector's tool window, which lists its children as Qt
+// does. Boxes, tool tips and menus keep Qt's own interfaces.
+bool isMainWindow(const QWidget* widget) {
+    return widget->isWindow() && widget->windowType() == Qt::Window;
+}
+
+bool isToolWindow(const QWidget* widget) {
+    return widget->isWindow() && widget->windowType() == Qt::Tool;
 }
 
 // The lines of a caption read one after the other, a pause between them: "Score: Me: 1, You: 0".
@@ -141,12 +145,19 @@ QAccessibleInterface* accessibleElement(const QString&, QObject* object) {
                                                      return labelName(label);
                                                  }});
     }
-    if (auto* window = qobject_cast<QWidget*>(object); window && isProgramWindow(window)) {
+    if (auto* window = qobject_cast<QWidget*>(object); window && isMainWindow(window)) {
         return new ContainerAccessible(window, {.role = [] { return QAccessible::Window; },
                                                 .name =
                                                     [window] {
                                                         return window->windowTitle();
                                                     }});
+    }
+    if (auto* window = qobject_cast<QWidget*>(object); window && isToolWindow(window)) {
+        return new ElementAccessible(window, {.role = [] { return QAccessible::Window; },
+                                              .name =
+                                                  [window] {
+                                                      return window->windowTitle();
+                                                  }});
     }
     if (auto* bar = qobject_cast<TitleBar*>(object)) {
         // Qt passes a title bar on to AT-SPI as text; a tool bar is the nearest role it carries.

@@ -7,6 +7,7 @@
 
 #include "elements/buttonlabel.h"
 #include "elements/colorvalue.h"
+#include "elements/enabledstatebatch.h"
 #include "elements/imagebox.h"
 #include "elements/lineshape.h"
 #include "elements/textbox.h"
@@ -25,8 +26,10 @@
 namespace morvel {
 
 // A screen reader hears the whole move at its end, once: both stones, the comment and, at the
-// end of a game, its words and the score.
+// end of a game, its words and the score; and of the elements enabled or disabled only those
+// that changed over the whole move.
 void Form1::cellClick(int index) {
+    const EnabledStateBatch batch;
     moveCursor(index);
     enter(Phase::Thinking);
     ImageBox* cell = m_image1[index];

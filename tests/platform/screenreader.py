@@ -77,7 +77,7 @@ def press(element):
 
 pyatspi.Registry.registerEventListener(
     listen, "object:property-change:accessible-name", "object:state-changed:checked",
-    "object:text-changed")
+    "object:state-changed:sensitive", "object:text-changed")
 program = subprocess.Popen(sys.argv[1:])
 try:
     app = wait_for(application)
@@ -154,6 +154,12 @@ try:
             "You play O in " + place.lower()) in n.name else None)(
                 find(window, role=pyatspi.ROLE_NOTIFICATION)), 5)
         check(told is not None, "the move is told: %s" % told)
+        # A move disables some forty elements and enables most of them again; a screen reader
+        # hears only of those that changed over the move, at most the nine cells and the sides.
+        pump(0.5)
+        switched = [name for kind, name, _ in heard[before:] if kind == "object:state-changed:sensitive"]
+        check(len(switched) <= 11, "the move is heard as what it changed: %s" % ", ".join(
+            str(name) for name in switched))
 
     check(len(computer_cells) > 0, "the computer's moves are heard: " + ", ".join(computer_cells))
     score = wait_for(lambda: find(window, pattern=r"Score: Me: \d+, You: \d+"), 10)
