@@ -22,10 +22,7 @@ void ButtonLabel::press() {
     m_clicks->press();
 }
 
-void ButtonLabel::setChecked(bool checked) {
-    if (checked == m_checked)
-        return;
-    m_checked = checked;
+void ButtonLabel::announceChoice() {
     announceCheckedChange(*this);
 }
 

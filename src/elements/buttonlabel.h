@@ -5,9 +5,12 @@
 #pragma once
 
 // A label that acts as a button: a click on the left button while it is enabled, Space or Return
-// while it has the keyboard focus. A checkable one is one of a choice, and is checked or not.
+// while it has the keyboard focus. One of a choice is checked while its owner says it is chosen;
+// the choice itself lives where the window keeps it.
 
 #include "elements/label.h"
+
+#include <functional>
 
 namespace morvel {
 
@@ -21,10 +24,11 @@ public:
     // What a click does, for the keyboard and for screen readers.
     void press();
 
-    bool isCheckable() const { return m_checkable; }
-    void setCheckable(bool checkable) { m_checkable = checkable; }
-    bool isChecked() const { return m_checked; }
-    void setChecked(bool checked);
+    void setChoice(std::function<bool()> chosen) { m_chosen = std::move(chosen); }
+    bool isCheckable() const { return bool(m_chosen); }
+    bool isChecked() const { return m_chosen && m_chosen(); }
+    // Tells a screen reader that it may have been checked or unchecked.
+    void announceChoice();
 
 signals:
     void clicked();
@@ -34,8 +38,7 @@ protected:
 
 private:
     Clicks* m_clicks;
-    bool m_checkable = false;
-    bool m_checked = false;
+    std::function<bool()> m_chosen;
 };
 
 } // namespace morvel

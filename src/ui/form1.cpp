@@ -17,8 +17,8 @@
 #include "elements/textbox.h"
 #include "elements/twips.h"
 #include "inspector/form2.h"
-#include "runtime/runtime.h"
 #include "platform/titlebar.h"
+#include "runtime/runtime.h"
 #include "ui/accessibility.h"
 #include "ui/fonts.h"
 #include "ui/form1design.h"
@@ -89,10 +89,6 @@ Label* makeLabel(const ElementDesign& design, QWidget* parent) {
     const auto [fore, back] = coloursOf(design.colours);
     label->setForeColor(fore);
     label->setBackColor(back);
-    if (auto* choice = qobject_cast<ButtonLabel*>(label); choice && design.kind == Kind::Choice) {
-        choice->setCheckable(true);
-        choice->setChecked(design.checked);
-    }
     return label;
 }
 
@@ -206,6 +202,8 @@ void Form1::buildWindow() {
     }
     m_keyboardOrder = tabStops.values();
     m_sides = new SideChoice(*m_label2, *m_label4, this);
+    for (int i = 1; i <= 8; ++i)
+        m_label7[i]->setChoice([this, i] { return m_maxdepth == i; });
 
     m_announcer = new Announcer(m_clientArea);
     m_announcer->setObjectName(QStringLiteral("Announcer"));

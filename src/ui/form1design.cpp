@@ -130,8 +130,7 @@ std::vector<ElementDesign> form1Design() {
                         .border = Border::Single,
                         .alignment = centred,
                         .accessibleName = QStringLiteral("Thinking depth %1").arg(i),
-                        .tabStop = 3 + i,
-                        .checked = i == startDepth});
+                        .tabStop = 3 + i});
     rows.push_back({.element = Element::DepthOutline,
                     .name = "Shape3",
                     .kind = Kind::Outline,

@@ -45,7 +45,7 @@ enum class Element {
 };
 
 // What an element is, which decides what it is made of and what a screen reader takes it for:
-// a text, a button, or a button that is one of a choice.
+// a text, a button, or a button that is one of a choice, which the window tells is chosen.
 enum class Kind { Board, Cell, Text, Button, Choice, StrikeLine, Frame, Outline, ReplyBox, Option };
 enum class Within { Window, Frame };
 enum class Border { None, Single };
@@ -74,7 +74,7 @@ struct ElementDesign {
     QString accessibleName{}; // what a screen reader calls it, where the caption does not say
     int tabStop = 0;          // its place in the keyboard order, from 1; 0 for none
     bool shown = true;        // at start-up
-    bool checked = false;     // at start-up, of a choice or an option
+    bool checked = false;     // at start-up, of an option
 };
 
 std::vector<ElementDesign> form1Design();

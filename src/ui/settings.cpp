@@ -34,7 +34,7 @@ void Form1::depthClick(int index) {
     m_maxdepth = static_cast<std::int16_t>(index);
     m_label1->setCaption(QStringLiteral("Thinking Depth: %1%2").arg(index).arg(word));
     for (int i = 1; i <= 8; ++i)
-        m_label7[i]->setChecked(i == index);
+        m_label7[i]->announceChoice();
     announce(m_label1->caption());
 }
 

@@ -14,10 +14,8 @@ SideChoice::SideChoice(ButtonLabel& playAsX, ButtonLabel& playAsO, QObject* pare
     , m_playAsX(playAsX)
     , m_playAsO(playAsO) {
     setObjectName(QStringLiteral("SideChoice"));
-    for (ButtonLabel* label : {&m_playAsX, &m_playAsO})
-        label->setCheckable(true);
-    m_playAsX.setChecked(playsX());
-    m_playAsO.setChecked(!playsX());
+    m_playAsX.setChoice([this] { return playsX(); });
+    m_playAsO.setChoice([this] { return !playsX(); });
 }
 
 bool SideChoice::playsX() const {
@@ -27,10 +25,13 @@ bool SideChoice::playsX() const {
 void SideChoice::choose(bool x) {
     ButtonLabel& chosen = x ? m_playAsX : m_playAsO;
     ButtonLabel& other = x ? m_playAsO : m_playAsX;
+    const bool changed = x != playsX();
     chosen.setForeColor(pureRed);
     other.setForeColor(black);
-    chosen.setChecked(true);
-    other.setChecked(false);
+    if (changed) {
+        chosen.announceChoice();
+        other.announceChoice();
+    }
 }
 
 void SideChoice::setEnabled(bool enabled) {

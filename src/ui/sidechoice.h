@@ -6,7 +6,7 @@
 
 // The side the player plays, chosen with the two labels "Play as X" and "Play as O". The side
 // is kept in their colours, as the window shows it: the chosen label is pure red, the other black.
-// A screen reader hears the chosen one as checked.
+// A screen reader hears the chosen one as checked, and of a change of side.
 
 #include <QObject>
 
