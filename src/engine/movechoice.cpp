@@ -29,12 +29,12 @@ std::int16_t pick(const std::vector<std::int16_t>& candidates, float r) {
     return candidates[static_cast<std::size_t>(index)];
 }
 
-std::string commentOn(double rating, MoveHost& host) {
+std::string commentOn(double rating, const MoveHost& host) {
     if (rating == 0)
         return "It's your turn...";
     const int first = rating > 0 ? 1 : 21; // taunts 1 to 10, laments 21 to 30
-    const float scaled = 9.0f * host.draw() + static_cast<float>(first);
-    return host.comment(static_cast<int>(roundHalfEven(scaled)));
+    const float scaled = 9.0f * host.chance.draw() + static_cast<float>(first);
+    return host.comments.comment(static_cast<int>(roundHalfEven(scaled)));
 }
 
 } // namespace
@@ -47,26 +47,27 @@ bool isStonePicture(bool x, int number) {
     return number >= firstStonePicture(x) && number <= firstStonePicture(x) + 4;
 }
 
-std::int16_t majormove(const Table& table, MoveHost& host) {
+std::int16_t majormove(const Table& table, const MoveHost& host) {
+    MoveView& view = host.view;
     std::array<double, 10> ratings{};
-    host.showText("I'm thinking...");
-    host.reseed();
+    view.showText("I'm thinking...");
+    host.chance.reseed();
 
     double best = -999999999;
     for (std::int16_t cell = 1; cell <= 9; ++cell) {
-        host.advanceProgress(cell);
+        view.advanceProgress(cell);
         if (table[cell] == 0) {
-            host.yieldToEvents();
-            ratings[cell] = xmove(table, cell, 1, host);
+            view.yieldToEvents();
+            ratings[cell] = xmove(table, cell, 1, host.settings);
             if (ratings[cell] > best)
                 best = ratings[cell];
         } else {
             ratings[cell] = occupiedRating;
         }
-        host.writeInspector(cell - 1, inspectorText(table, cell, ratings[cell]));
-        host.advanceProgress(cell);
+        view.writeInspector(cell - 1, inspectorText(table, cell, ratings[cell]));
+        view.advanceProgress(cell);
     }
-    host.advanceProgress(10);
+    view.advanceProgress(10);
 
     std::vector<std::int16_t> candidates;
     for (std::int16_t cell = 1; cell <= 9; ++cell) {
@@ -74,12 +75,12 @@ std::int16_t majormove(const Table& table, MoveHost& host) {
             candidates.push_back(cell);
     }
 
-    const std::int16_t chosen = pick(candidates, host.draw());
-    host.markCell(chosen);
+    const std::int16_t chosen = pick(candidates, host.chance.draw());
+    view.markCell(chosen);
     // The computer shows the symbol the player does not play.
-    const bool computerPlaysX = !host.playerPlaysX();
-    host.showPicture(chosen, stonePicture(computerPlaysX, host.draw()));
-    host.setReply(commentOn(ratings[chosen], host));
+    const bool computerPlaysX = !host.settings.playerPlaysX();
+    view.showPicture(chosen, stonePicture(computerPlaysX, host.chance.draw()));
+    view.setReply(commentOn(ratings[chosen], host));
     return chosen;
 }
 

@@ -13,21 +13,47 @@
 
 namespace morvel {
 
-// What the move choice needs from the window it plays on. The search settings are read
-// through the same object, at every node.
-class MoveHost : public SearchSettings {
+// What the move choice reads from the window: the search settings, read at every node, and the
+// side the player plays.
+class MoveSettings : public SearchSettings {
 public:
+    virtual bool playerPlaysX() const = 0;
+};
+
+// What the move choice shows on the window as it goes.
+class MoveView {
+public:
+    virtual ~MoveView() = default;
     virtual void showText(const std::string& text) = 0;  // in the reply box
     virtual void advanceProgress(std::int16_t cell) = 0; // the progress indicator
     virtual void yieldToEvents() = 0;                    // let pending window events run
     virtual void writeInspector(int box, const std::string& text) = 0;
     virtual void markCell(std::int16_t cell) = 0; // the cell now belongs to the computer
     virtual void showPicture(std::int16_t cell, int picture) = 0;
-    virtual bool playerPlaysX() const = 0;
-    virtual void reseed() = 0;                          // from the time of day
-    virtual float draw() = 0;                           // uniform in [0, 1), never 1
-    virtual std::string comment(int number) = 0;        // a text of the comment table
     virtual void setReply(const std::string& text) = 0; // the comment on this move
+};
+
+// Where the move choice takes its chance from.
+class Chance {
+public:
+    virtual ~Chance() = default;
+    virtual void reseed() = 0; // from the time of day
+    virtual float draw() = 0;  // uniform in [0, 1), never 1
+};
+
+// The comment table.
+class CommentTexts {
+public:
+    virtual ~CommentTexts() = default;
+    virtual std::string comment(int number) const = 0;
+};
+
+// Everything the move choice plays with.
+struct MoveHost {
+    const MoveSettings& settings;
+    MoveView& view;
+    Chance& chance;
+    const CommentTexts& comments;
 };
 
 // A stone's picture from a uniform draw r: X pictures 1 to 5, O pictures 11 to 15, the first and
@@ -42,6 +68,6 @@ inline constexpr double occupiedRating = -1E+24;
 
 // Plays the computer's move on `table` (not changed; no complete line, at least one empty
 // cell) and returns the chosen cell, 1 to 9.
-std::int16_t majormove(const Table& table, MoveHost& host);
+std::int16_t majormove(const Table& table, const MoveHost& host);
 
 } // namespace morvel

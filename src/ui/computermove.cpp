@@ -12,44 +12,58 @@
 
 namespace morvel {
 
-void Form1::showText(const std::string& text) {
-    chat(QString::fromStdString(text));
-}
+namespace {
 
-void Form1::advanceProgress(std::int16_t cell) {
-    process(cell);
-}
+// The runtime's random numbers, as the move choice draws them.
+class RuntimeChance : public Chance {
+public:
+    explicit RuntimeChance(Runtime& runtime)
+        : m_runtime(runtime) {}
+    void reseed() override { m_runtime.reseed(); }
+    float draw() override { return m_runtime.random(); }
 
-void Form1::yieldToEvents() {
-    m_runtime.yield();
-}
+private:
+    Runtime& m_runtime;
+};
 
-void Form1::writeInspector(int box, const std::string& text) {
-    inspector().setBoxText(box, QString::fromStdString(text));
-}
+class CommentTable : public CommentTexts {
+public:
+    std::string comment(int number) const override { return morvel::comment(number).toStdString(); }
+};
 
-void Form1::markCell(std::int16_t cell) {
-    m_image1[cell]->setTag(QStringLiteral("1"));
-}
+} // namespace
 
-void Form1::showPicture(std::int16_t cell, int number) {
-    m_image1[cell]->setPicture(picture(number));
-}
+// The window as the move choice sees it.
+class Form1::MoveAdapter : public MoveView {
+public:
+    explicit MoveAdapter(Form1& window)
+        : m_window(window) {}
 
-void Form1::reseed() {
-    m_runtime.reseed();
-}
+    void showText(const std::string& text) override { m_window.chat(QString::fromStdString(text)); }
+    void advanceProgress(std::int16_t cell) override { m_window.process(cell); }
+    void yieldToEvents() override { m_window.m_runtime.yield(); }
+    void writeInspector(int box, const std::string& text) override {
+        m_window.inspector().setBoxText(box, QString::fromStdString(text));
+    }
+    void markCell(std::int16_t cell) override {
+        m_window.m_image1[cell]->setTag(QStringLiteral("1"));
+    }
+    void showPicture(std::int16_t cell, int number) override {
+        m_window.m_image1[cell]->setPicture(picture(number));
+    }
+    void setReply(const std::string& text) override {
+        m_window.m_reply = QString::fromStdString(text);
+    }
 
-float Form1::draw() {
-    return m_runtime.random();
-}
+private:
+    Form1& m_window;
+};
 
-std::string Form1::comment(int number) {
-    return morvel::comment(number).toStdString();
-}
-
-void Form1::setReply(const std::string& text) {
-    m_reply = QString::fromStdString(text);
+std::int16_t Form1::computerMove(const Table& table) {
+    MoveAdapter view(*this);
+    RuntimeChance chance(m_runtime);
+    const CommentTable comments;
+    return majormove(table, {*this, view, chance, comments});
 }
 
 } // namespace morvel

@@ -40,7 +40,7 @@ class Runtime;
 class SideChoice;
 class TextBox;
 
-class Form1 : public QWidget, public MoveHost {
+class Form1 : public QWidget, public MoveSettings {
     Q_OBJECT
 public:
     explicit Form1(Runtime& runtime, QWidget* parent = nullptr);
@@ -116,17 +116,9 @@ private:
     static QString stoneInWords(const QString& who, bool x, int cell);
     QString scoreInWords() const;
 
-    // The move choice's view of the window.
-    void showText(const std::string& text) override;
-    void advanceProgress(std::int16_t cell) override;
-    void yieldToEvents() override;
-    void writeInspector(int box, const std::string& text) override;
-    void markCell(std::int16_t cell) override;
-    void showPicture(std::int16_t cell, int picture) override;
-    void reseed() override;
-    float draw() override;
-    std::string comment(int number) override;
-    void setReply(const std::string& text) override;
+    // The computer's move on `table`, shown on the window; the chosen cell.
+    std::int16_t computerMove(const Table& table);
+    class MoveAdapter;
 
     Runtime& m_runtime;
 

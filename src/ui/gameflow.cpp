@@ -44,7 +44,7 @@ void Form1::cellClick(int index) {
         return;
     }
 
-    const std::int16_t answer = majormove(table, *this);
+    const std::int16_t answer = computerMove(table);
     gettable(table);
     chat(m_reply);
     heard << stoneInWords(QStringLiteral("Computer plays"), !playerPlaysX(), answer) << m_reply;

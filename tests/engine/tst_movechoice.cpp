@@ -16,8 +16,14 @@ using morvel::test::board;
 
 namespace {
 
-class RecordingHost : public morvel::MoveHost {
+// Plays every part the move choice plays with, recording all calls in one order.
+class RecordingHost : public morvel::MoveSettings,
+                      public morvel::MoveView,
+                      public morvel::Chance,
+                      public morvel::CommentTexts {
 public:
+    morvel::MoveHost parts() { return {*this, *this, *this, *this}; }
+
     std::int16_t maxdepth() const override { return depth; }
     bool doubles() const override { return doublesSelected; }
     void showText(const std::string& text) override { record("chat " + text); }
@@ -41,7 +47,7 @@ public:
             draws.pop_front();
         return r;
     }
-    std::string comment(int number) override {
+    std::string comment(int number) const override {
         commentNumber = number;
         return "comment " + std::to_string(number);
     }
@@ -53,7 +59,7 @@ public:
     std::deque<float> draws;
     std::array<std::string, 9> inspector;
     int pictureShown = 0;
-    int commentNumber = 0;
+    mutable int commentNumber = 0;
     std::string reply;
     QStringList calls;
 
@@ -70,7 +76,7 @@ private slots:
         RecordingHost host;
         host.depth = 1;
         host.draws = {0.0f, 0.0f};
-        const std::int16_t chosen = morvel::majormove(board("XOXOXOOX."), host);
+        const std::int16_t chosen = morvel::majormove(board("XOXOXOOX."), host.parts());
         QCOMPARE(chosen, std::int16_t(9));
         QStringList expected{"chat I'm thinking...", "reseed"};
         for (int cell = 1; cell <= 8; ++cell) {
@@ -115,7 +121,7 @@ private slots:
         RecordingHost host;
         host.doublesSelected = doubles;
         host.draws = {0.5f, 0.5f, 0.5f};
-        QCOMPARE(int(morvel::majormove(board("....XXOO."), host)), chosen);
+        QCOMPARE(int(morvel::majormove(board("....XXOO."), host.parts())), chosen);
         for (int box = 0; box < 9; ++box)
             QCOMPARE(QString::fromStdString(host.inspector[box]), boxes[box]);
         QVERIFY(taunt ? host.commentNumber >= 1 && host.commentNumber <= 10
@@ -147,7 +153,7 @@ private slots:
         RecordingHost host;
         host.depth = 1;
         host.draws = {r};
-        QCOMPARE(int(morvel::majormove(board(cells.toStdString()), host)), chosen);
+        QCOMPARE(int(morvel::majormove(board(cells.toStdString()), host.parts())), chosen);
         QCOMPARE(host.calls.count("draw"), 2); // the pick and the picture; no comment for 0
         QCOMPARE(host.reply, std::string("It's your turn..."));
     }
@@ -169,7 +175,7 @@ private slots:
             RecordingHost host;
             host.depth = 1;
             host.draws = {(k + 0.5f) / steps};
-            ++counts[morvel::majormove(board(cells.toStdString()), host) - 1];
+            ++counts[morvel::majormove(board(cells.toStdString()), host.parts()) - 1];
         }
         const int total = std::accumulate(shares.begin(), shares.end(), 0);
         for (int cell = 0; cell < 9; ++cell)
@@ -196,7 +202,7 @@ private slots:
         host.depth = 1;
         host.playsX = playerPlaysX;
         host.draws = {0.0f, r};
-        morvel::majormove(board("XOXXOOOX."), host);
+        morvel::majormove(board("XOXXOOOX."), host.parts());
         QCOMPARE(host.pictureShown, picture);
     }
 
@@ -228,7 +234,7 @@ private slots:
         RecordingHost host;
         host.depth = 2;
         host.draws = {0.0f, 0.0f, r};
-        morvel::majormove(board(cells.toStdString()), host);
+        morvel::majormove(board(cells.toStdString()), host.parts());
         QCOMPARE(host.commentNumber, number);
         QCOMPARE(host.calls.count("draw"), 3);
     }
