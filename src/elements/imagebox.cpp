@@ -22,6 +22,7 @@ ImageBox::ImageBox(QWidget* parent)
 void ImageBox::setPicture(const Picture& picture) {
     const QString nameBefore = spokenName(*this);
     m_picture = picture;
+    m_scaledFine = QPixmap();
     update();
     if (spokenName(*this) != nameBefore)
         announceNameChange(*this);
@@ -54,10 +55,13 @@ void ImageBox::drawPicture(QPainter& painter) const {
         painter.drawPixmap(rect(), m_picture.bitmap);
         return;
     }
-    QPixmap scaled = m_picture.fine.scaled((QSizeF(size()) * ratio).toSize(), Qt::IgnoreAspectRatio,
-                                           Qt::SmoothTransformation);
-    scaled.setDevicePixelRatio(ratio);
-    painter.drawPixmap(QPoint(0, 0), scaled);
+    const QSize devicePixels = (QSizeF(size()) * ratio).toSize();
+    if (m_scaledFine.size() != devicePixels || m_scaledFine.devicePixelRatio() != ratio) {
+        m_scaledFine =
+            m_picture.fine.scaled(devicePixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        m_scaledFine.setDevicePixelRatio(ratio);
+    }
+    painter.drawPixmap(QPoint(0, 0), m_scaledFine);
 }
 
 } // namespace morvel

@@ -48,6 +48,7 @@ private:
     void drawPicture(QPainter& painter) const;
 
     Picture m_picture;
+    mutable QPixmap m_scaledFine; // the fine drawing at the box's device pixels, made once
     QString m_tag;
     bool m_cursorOn = false;
 };

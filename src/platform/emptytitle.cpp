@@ -26,11 +26,12 @@ xcb_atom_t atom(xcb_connection_t* connection, const char* name) {
 
 } // namespace
 
+// Elsewhere the window is left alone: asking for its id would make a native window of it.
 void keepTitleEmpty(QWidget& window) {
-    const auto id = static_cast<xcb_window_t>(window.winId());
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     if (!x11)
         return;
+    const auto id = static_cast<xcb_window_t>(window.winId());
     xcb_connection_t* connection = x11->connection();
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
                         0, nullptr);

@@ -28,7 +28,7 @@ QMessageBox::Icon iconOf(int style) {
 void configureMessageBox(QMessageBox& box, const QString& text, int style,
                          const std::optional<QString>& title) {
     box.setText(text);
-    box.setWindowTitle(title.value_or(QStringLiteral("Morvel")));
+    box.setWindowTitle(title.value_or(programName));
     box.setIcon(iconOf(style));
     if ((style & boxstyle::buttonsMask) == boxstyle::yesNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);

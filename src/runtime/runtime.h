@@ -15,6 +15,10 @@ class QWidget;
 
 namespace morvel {
 
+// The program's name: the main window's title, the title of a box that names none, the
+// application's name.
+inline const QString programName = QStringLiteral("Morvel");
+
 struct MonthDay {
     int month; // 1 to 12
     int day;   // 1 to 31

@@ -152,7 +152,7 @@ Form1::Form1(Runtime& runtime, QWidget* parent)
     , m_runtime(runtime) {
     installAccessibility();
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Morvel"));
+    setWindowTitle(programName);
     setWindowIcon(programIcon());
     setGeometry(QRect(QPoint(pixels(5808), pixels(708)), QSize(pixels(3012), pixels(6732))));
     setFixedSize(pixels(3012), pixels(6732));

@@ -4,6 +4,7 @@
 
 #include "ui/program.h"
 
+#include "runtime/runtime.h"
 #include "ui/form1.h"
 #include "ui/resources.h"
 
@@ -16,7 +17,7 @@
 namespace morvel {
 
 int runProgram(Runtime& runtime) {
-    QApplication::setApplicationName(QStringLiteral("Morvel"));
+    QApplication::setApplicationName(programName);
     QGuiApplication::setDesktopFileName(QStringLiteral(MORVEL_APP_ID));
     QApplication::setWindowIcon(programIcon()); // every window: the boxes and the inspector too
 

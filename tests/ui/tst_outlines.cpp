@@ -2,10 +2,13 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The one-pixel outlines at a scale of 1.5, where a line drawn in logical pixels takes one device
-// pixel on two sides and two on the others: each must be as wide on every side.
+// Drawing at a scale of 1.5: the one-pixel outlines, where a line drawn in logical pixels takes
+// one device pixel on two sides and two on the others, must be as wide on every side; a cell
+// draws its fine picture scaled to its device pixels, and a new picture anew.
 
+#include "elements/imagebox.h"
 #include "support/window.h"
+#include "ui/resources.h"
 
 #include <QtTest>
 
@@ -51,6 +54,23 @@ private slots:
                                widthFrom(image, {w / 2 + 1, 0}, {0, 1}),
                                widthFrom(image, {w / 2 + 1, h - 1}, {0, -1})};
         QCOMPARE(sides, (QList<int>{1, 1, 1, 1}));
+    }
+
+    void aCellDrawsItsNewPicture() {
+        Window window;
+        auto* cell = window.form->findChild<morvel::ImageBox*>("Image1(5)");
+        cell->setPicture(morvel::picture(1));
+        const auto drawn = [](QWidget& widget) {
+            return widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        };
+        const QImage cross = drawn(*cell);
+        cell->setPicture(morvel::picture(11));
+        const QImage nought = drawn(*cell);
+        morvel::ImageBox fresh(nullptr);
+        fresh.resize(cell->size());
+        fresh.setPicture(morvel::picture(11));
+        QCOMPARE(nought, drawn(fresh));
+        QVERIFY(nought != cross);
     }
 };
 
