@@ -10,7 +10,6 @@
 #include "elements/lineshape.h"
 #include "elements/twips.h"
 #include "runtime/runtime.h"
-#include "platform/titlebar.h"
 
 #include <QCloseEvent>
 #include <QPainter>
@@ -54,7 +53,7 @@ Form2::Form2(Runtime& runtime)
     setWindowTitle(QStringLiteral("Secret"));
     setPalette(classicPalette());
     setFixedSize(pixels(3468), pixels(3192));
-    m_clientArea = &clientArea(*this, runtime.ownTitleBars());
+    m_clientArea = &runtime.decorate(*this);
 
     for (int line = 1; line <= 4; ++line) {
         m_line[line] = new LineShape(m_clientArea, gridLineWidth);

@@ -49,7 +49,7 @@ private:
     void clearPrinted();
 
     Runtime& m_runtime;
-    QWidget* m_clientArea;              // the window, or the area below its title bar
+    QWidget* m_clientArea;              // the whole window, or the area below its title bar
     std::array<Label*, 9> m_text1;      // the rating boxes, one per cell
     std::array<LineShape*, 5> m_line{}; // the grid lines 1 to 4 (index 0 unused)
     QStringList m_printed;

@@ -171,24 +171,29 @@ void replaceFrame(QWidget& window) {
 
 } // namespace
 
-QWidget& clientArea(QWidget& window, bool ownTitleBar) {
-    if (!ownTitleBar)
-        return window;
-    const QSize size = window.size();
+QWidget& decorate(QWidget& window, bool ownTitleBar) {
     constexpr int edge = TitleBar::edge;
-    // The bar takes its width from the window's size when it is made.
-    window.setFixedSize(size.width() + 2 * edge, size.height() + TitleBar::barHeight + 2 * edge);
-    replaceFrame(window);
+    if (window.layout()) {
+        if (ownTitleBar) {
+            replaceFrame(window);
+            window.setContentsMargins(window.contentsMargins() + QMargins() + edge +
+                                      QMargins(0, TitleBar::barHeight, 0, 0));
+        }
+        return window;
+    }
+    const QSize size = window.size();
+    QPoint areaAt(0, 0);
+    if (ownTitleBar) {
+        // The bar takes its width from the window's size when it is made.
+        window.setFixedSize(size.width() + 2 * edge,
+                            size.height() + TitleBar::barHeight + 2 * edge);
+        replaceFrame(window);
+        areaAt = QPoint(edge, edge + TitleBar::barHeight);
+    }
     auto* area = new QWidget(&window);
     area->setObjectName(QStringLiteral("ClientArea"));
-    area->setGeometry(QRect(QPoint(edge, edge + TitleBar::barHeight), size));
+    area->setGeometry(QRect(areaAt, size));
     return *area;
-}
-
-void addTitleBar(QWidget& window) {
-    replaceFrame(window);
-    window.setContentsMargins(window.contentsMargins() + QMargins() + TitleBar::edge +
-                              QMargins(0, TitleBar::barHeight, 0, 0));
 }
 
 } // namespace morvel

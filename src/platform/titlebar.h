@@ -31,14 +31,12 @@ protected:
     bool event(QEvent* event) override;
 };
 
-// The widget a window's elements go in. With a title bar of its own the window loses the
-// platform's, grows by the bar and a one-pixel edge all round, and its elements lie in an area of
-// its former size below the bar; otherwise they lie in the window itself. For a window that has its
-// fixed size and was never shown.
-QWidget& clientArea(QWidget& window, bool ownTitleBar);
-
-// Gives a window whose layout places its contents a title bar of the program's own above them,
-// and the edge round both, in place of the platform's frame. For a window never shown.
-void addTitleBar(QWidget& window);
+// Decorates a window never shown, with a title bar of the program's own in place of the
+// platform's frame where `ownTitleBar`, and a one-pixel edge round the bar and the contents. A box,
+// whose layout places its contents, makes room for the bar in its margins and is itself where its
+// contents lie. A window of fixed size gets a client area, bar or none, where its elements lie:
+// the whole window without a bar; with one, an area of the window's former size below the bar,
+// as the window grows by the bar and the edge.
+QWidget& decorate(QWidget& window, bool ownTitleBar);
 
 } // namespace morvel

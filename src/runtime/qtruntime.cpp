@@ -7,7 +7,6 @@
 #include "platform/decorations.h"
 #include "platform/emptytitle.h"
 #include "runtime/messagebox.h"
-#include "platform/titlebar.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -55,8 +54,7 @@ MonthDay QtRuntime::today() const {
 int QtRuntime::messageBox(const QString& text, int style, const std::optional<QString>& title) {
     QMessageBox box(QApplication::activeWindow());
     configureMessageBox(box, text, style, title);
-    if (ownTitleBars())
-        addTitleBar(box);
+    decorate(box);
     if (title && title->isEmpty())
         keepTitleEmpty(box);
     box.exec();

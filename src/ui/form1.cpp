@@ -17,7 +17,6 @@
 #include "elements/textbox.h"
 #include "elements/twips.h"
 #include "inspector/form2.h"
-#include "platform/titlebar.h"
 #include "runtime/runtime.h"
 #include "ui/accessibility.h"
 #include "ui/fonts.h"
@@ -163,7 +162,7 @@ Form1::Form1(Runtime& runtime, QWidget* parent)
     setPalette(background);
     setAutoFillBackground(true);
     setFont(designFont({}));
-    m_clientArea = &clientArea(*this, m_runtime.ownTitleBars());
+    m_clientArea = &m_runtime.decorate(*this);
     buildWindow();
     connectHandlers();
     setUpKeyboard();

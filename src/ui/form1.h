@@ -127,12 +127,13 @@ private:
     std::int16_t m_myscore = 0;
     std::int16_t m_yourscore = 0;
 
-    QWidget* m_clientArea;   // where the elements lie: the window, or the area below its title bar
-    QTimer* m_timer1;        // makes "New Game" flash between games
-    Frame* m_frame1;         // the frame "AI"
-    QRadioButton* m_option2; // "Singles"
-    QRadioButton* m_option1; // "Doubles"
-    TextBox* m_text1;        // the reply box
+    QWidget*
+        m_clientArea; // where the elements lie: the whole window, or the area below its title bar
+    QTimer* m_timer1; // makes "New Game" flash between games
+    Frame* m_frame1;  // the frame "AI"
+    QRadioButton* m_option2;              // "Singles"
+    QRadioButton* m_option1;              // "Doubles"
+    TextBox* m_text1;                     // the reply box
     std::array<ButtonLabel*, 9> m_label7; // the depth buttons 1 to 8 (index 0 unused)
     Label* m_label1;                      // the depth caption
     Label* m_label8;                      // the progress indicator

@@ -122,7 +122,7 @@ private slots:
         }
         QStringList listed;
         for (QAccessibleInterface* container :
-             {accessible(window, "Form1"), accessible(window, "Frame1")}) {
+             {accessible(window, "ClientArea"), accessible(window, "Frame1")}) {
             for (int i = 0; i < container->childCount(); ++i) {
                 QCOMPARE(container->indexOfChild(container->child(i)), i);
                 listed << container->child(i)->object()->objectName();

@@ -27,7 +27,7 @@ private slots:
         const auto row = [](const char* name, const char* parent, int l, int t, int w, int h) {
             QTest::newRow(name) << name << parent << QRect(l, t, w, h);
         };
-        row("Frame1", "Form1", 120, 3960, 2775, 2175);
+        row("Frame1", "ClientArea", 120, 3960, 2775, 2175);
         row("Option2", "Frame1", 1440, 1800, 1215, 255);
         row("Option1", "Frame1", 120, 1800, 1455, 255);
         row("Text1", "Frame1", 240, 840, 2295, 735);
@@ -39,21 +39,21 @@ private slots:
         }
         row("Label1", "Frame1", 120, 240, 2535, 255);
         row("Label8", "Frame1", 2160, 480, 495, 255);
-        row("Label4", "Form1", 1560, 6240, 1335, 375);
-        row("Label2", "Form1", 120, 6240, 1335, 375);
-        row("Label6", "Form1", 120, 3480, 1695, 375);
-        row("Label5", "Form1", 120, 3000, 1695, 495);
-        row("Image1(1)", "Form1", 120, 120, 735, 855);
-        row("Image1(2)", "Form1", 1080, 120, 735, 855);
-        row("Image1(3)", "Form1", 2040, 120, 855, 855);
-        row("Image1(4)", "Form1", 120, 1200, 735, 735);
-        row("Image1(5)", "Form1", 1080, 1200, 735, 735);
-        row("Image1(6)", "Form1", 2040, 1200, 855, 735);
-        row("Image1(7)", "Form1", 120, 2160, 735, 735);
-        row("Image1(8)", "Form1", 1080, 2160, 855, 735);
-        row("Image1(9)", "Form1", 2160, 2280, 735, 615);
-        row("Label3", "Form1", 1920, 3000, 975, 855);
-        row("Image2", "Form1", 120, 120, 2850, 2805);
+        row("Label4", "ClientArea", 1560, 6240, 1335, 375);
+        row("Label2", "ClientArea", 120, 6240, 1335, 375);
+        row("Label6", "ClientArea", 120, 3480, 1695, 375);
+        row("Label5", "ClientArea", 120, 3000, 1695, 495);
+        row("Image1(1)", "ClientArea", 120, 120, 735, 855);
+        row("Image1(2)", "ClientArea", 1080, 120, 735, 855);
+        row("Image1(3)", "ClientArea", 2040, 120, 855, 855);
+        row("Image1(4)", "ClientArea", 120, 1200, 735, 735);
+        row("Image1(5)", "ClientArea", 1080, 1200, 735, 735);
+        row("Image1(6)", "ClientArea", 2040, 1200, 855, 735);
+        row("Image1(7)", "ClientArea", 120, 2160, 735, 735);
+        row("Image1(8)", "ClientArea", 1080, 2160, 855, 735);
+        row("Image1(9)", "ClientArea", 2160, 2280, 735, 615);
+        row("Label3", "ClientArea", 1920, 3000, 975, 855);
+        row("Image2", "ClientArea", 120, 120, 2850, 2805);
     }
 
     void geometry() {
