@@ -4,6 +4,8 @@
 
 #include "ui/commandline.h"
 
+#include "ui/keytable.h"
+
 #include <QCommandLineParser>
 
 #include <cstdio>
@@ -16,7 +18,7 @@ namespace morvel {
 
 namespace {
 
-const char* const usage = R"(Usage: morvel [OPTION]...
+const char* const usageHead = R"(Usage: morvel [OPTION]...
 Noughts and crosses against the computer, on a hand-drawn board.
 
 Options:
@@ -25,17 +27,31 @@ Options:
 Qt's own options (-platform, -style, -display, ...) are understood too.
 
 Keys:
-  1 to 9              play that cell, row by row from the top left (with or
-                      without Shift; the keypad's digits too)
-  arrows, Home, End   move the board's cursor over the cells
-  Space, Return       play the cell under the cursor, press the focused button
-  Tab, Shift+Tab      move the focus through the board, buttons and options
-  Ctrl+N              New Game
-  Ctrl+Q              close the window
-  F1                  tell a screen reader the focused style's tool tip
-
+)";
+const char* const usageTail = R"(
 See the manual page morvel(6) for more.
 )";
+
+// The key table, what each key does in a column of its own, wrapped at 78 characters.
+QString keysInColumns() {
+    constexpr qsizetype indent = 2, column = 22, width = 78;
+    QString text;
+    for (const KeyHelp& key : keyTable) {
+        QString line =
+            (QString(indent, QLatin1Char(' ')) + QLatin1String(key.keys)).leftJustified(column - 1);
+        bool hasWords = false;
+        for (const QString& word : QString::fromUtf8(key.what).split(QLatin1Char(' '))) {
+            if (hasWords && line.size() + 1 + word.size() > width) {
+                text += line + QLatin1Char('\n');
+                line = QString(column - 1, QLatin1Char(' '));
+            }
+            line += QLatin1Char(' ') + word;
+            hasWords = true;
+        }
+        text += line + QLatin1Char('\n');
+    }
+    return text;
+}
 
 // Qt's options that take a value, and those that do not.
 const QStringList qtValueOptions{"platform",      "platformpluginpath",
@@ -104,7 +120,9 @@ std::optional<int> answerCommandLine(const QStringList& arguments) {
         return 2;
     }
     if (parser.isSet(options.help)) {
-        std::fputs(usage, stdout);
+        std::fputs(usageHead, stdout);
+        std::fputs(qPrintable(keysInColumns()), stdout);
+        std::fputs(usageTail, stdout);
         return 0;
     }
     if (parser.isSet(options.version)) {

@@ -2,15 +2,11 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Playing without the mouse. Tab and Shift+Tab reach the board, every element that acts as a
-// button, and the two styles, in reading order; Space or Return presses the focused one. The board
-// is one stop with a cursor over its nine cells, occupied ones included: the arrows move it, Home
-// and End take it to the first and the last cell, and Space or Return plays the cell under it. The
-// keys 1 to 9 play the matching cell, with or without Shift (the digits of an AZERTY keyboard's top
-// row need it), on the keypad too, and take the cursor there; Ctrl+N presses "New Game", Ctrl+Q
-// asks to close the window, and F1 tells a screen reader the focused style's tool tip. A press does
-// nothing where the element is disabled, so every rule of a click holds for the keys. Where the
-// focus goes as a game moves on is decided with the phases, in gameflow.cpp.
+// Playing without the mouse; the keys as the player reads of them are in keytable.h. Tab and
+// Shift+Tab go through the keyboard stops of the window's design; the board is one stop, with a
+// cursor over its nine cells, occupied ones included. A press does nothing where the element is
+// disabled, so every rule of a click holds for the keys. Where the focus goes as a game moves on
+// is decided with the phases, in gameflow.cpp.
 
 #include "elements/buttonlabel.h"
 #include "elements/imagebox.h"

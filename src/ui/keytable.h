@@ -1,0 +1,34 @@
+// SPDX-FileCopyrightText: 2026 The Morvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// The keys the window answers, as the player reads of them: in --help, and, written out by
+// tools/keytable, in the manual page and the README.
+
+#include <array>
+
+namespace morvel {
+
+struct KeyHelp {
+    const char* keys;
+    const char* what; // what they do, as an instruction
+};
+
+inline constexpr std::array<KeyHelp, 7> keyTable{{
+    {"1 to 9", "play that cell, row by row from the top left, and take the board's cursor there; "
+               "with or without Shift (the top row of an AZERTY keyboard plays shifted or not), "
+               "and on the keypad"},
+    {"arrows, Home, End", "move the board's cursor, a dotted frame, over all nine cells, occupied "
+                          "ones included; Home and End go to the first and the last cell"},
+    {"Space, Return", "play the cell under the cursor; on any other element, press it"},
+    {"Tab, Shift+Tab", "move the focus through the board (one stop), \"New Game\", \"About\", the "
+                       "depth buttons, \"Doubles\", \"Singles\", \"Play as X\" and \"Play as O\"; "
+                       "a click never moves it, and while you play it stays on the board"},
+    {"Ctrl+N", "\"New Game\""},
+    {"Ctrl+Q", "close the window, as its close button does; not while the computer thinks"},
+    {"F1", "on \"Doubles\" or \"Singles\", tell a screen reader the style's tool tip"},
+}};
+
+} // namespace morvel
