@@ -8,6 +8,8 @@
 
 #include <QLabel>
 
+#include <functional>
+
 namespace morvel {
 
 class Label : public QLabel {
@@ -27,11 +29,18 @@ public:
     bool bordered() const { return m_bordered; }
     void setBordered(bool bordered);
 
+    // How a screen reader names the label, where its owner says; otherwise after its own name, or
+    // its text where it has none.
+    using Speech = std::function<QString(const Label&)>;
+    const Speech& speech() const { return m_speech; }
+    void setSpeech(Speech speech) { m_speech = std::move(speech); }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     bool m_bordered = false;
+    Speech m_speech;
 };
 
 } // namespace morvel

@@ -70,6 +70,11 @@ Form2::Form2(Runtime& runtime)
         text->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         text->setContentsMargins(2, 0, 2, 0);
         text->setAccessibleName(QStringLiteral("Rating of cell %1").arg(box + 1));
+        text->setSpeech([](const Label& rating) {
+            return rating.text().isEmpty()
+                       ? rating.accessibleName()
+                       : rating.accessibleName() + QStringLiteral(": ") + rating.text();
+        });
         text->setBackColor(lightGrey);
         text->hide();
         m_text1[box] = text;

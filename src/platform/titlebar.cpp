@@ -190,7 +190,7 @@ QWidget& decorate(QWidget& window, bool ownTitleBar) {
         replaceFrame(window);
         areaAt = QPoint(edge, edge + TitleBar::barHeight);
     }
-    auto* area = new QWidget(&window);
+    auto* area = new ClientArea(&window);
     area->setObjectName(QStringLiteral("ClientArea"));
     area->setGeometry(QRect(areaAt, size));
     return *area;

@@ -31,6 +31,13 @@ protected:
     bool event(QEvent* event) override;
 };
 
+// Where the elements of a window of fixed size lie.
+class ClientArea : public QWidget {
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+};
+
 // Decorates a window never shown, with a title bar of the program's own in place of the
 // platform's frame where `ownTitleBar`, and a one-pixel edge round the bar and the contents. A box,
 // whose layout places its contents, makes room for the bar in its margins and is itself where its

@@ -14,9 +14,11 @@
 #include "engine/movechoice.h"
 #include "platform/titlebar.h"
 #include "ui/boardaccessible.h"
+#include "ui/boardcell.h"
 #include "ui/boardlayout.h"
 #include "ui/elementaccessible.h"
 #include "ui/sidechoice.h"
+#include "ui/spokentext.h"
 
 #include <QRadioButton>
 
@@ -28,9 +30,8 @@ namespace {
 
 // "Row 1, column 2: O, the computer's", or "Row 2, column 2: empty": the stone as shown, and
 // whose it is by the cell's tag.
-QString cellName(const ImageBox* cell) {
-    const int index = cell->objectName().mid(7, 1).toInt();
-    QString place = cellPlaceInWords(index) + QStringLiteral(": ");
+QString cellName(const BoardCell* cell) {
+    QString place = cellPlaceInWords(cell->number()) + QStringLiteral(": ");
     place[0] = place[0].toUpper();
     const int number = cell->picture().number;
     const QString stone = isStonePicture(true, number)    ? QStringLiteral("X")
@@ -56,40 +57,12 @@ bool isToolWindow(const QWidget* widget) {
     return widget->isWindow() && widget->windowType() == Qt::Tool;
 }
 
-// The lines of a caption read one after the other, a pause between them: "Score: Me: 1, You: 0".
-QString spokenText(const Label* label) {
-    QStringList lines = label->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    for (QString& line : lines)
-        line = line.simplified();
-    lines.removeAll(QString());
-    return lines.join(QLatin1String(", ")).replace(QLatin1String(":, "), QLatin1String(": "));
-}
-
-// The progress indicator's slashes and bars, in words.
-QString progressInWords(const QString& caption) {
-    const qsizetype current = caption.indexOf(QLatin1Char('|'));
-    if (current >= 0)
-        return QStringLiteral("rating cell %1 of 9").arg(current + 1);
-    return caption.startsWith(QLatin1Char('/')) ? QStringLiteral("every cell rated")
-                                                : QStringLiteral("no cell rated");
-}
-
-// A label is named after its text unless it has a name of its own. The score box, the progress
-// indicator and the inspector's rating boxes tell their texts after their names, once they have
-// one.
+// A label is named as its owner says, or after its name of its own, or its text.
 QString labelName(const Label* label) {
+    if (label->speech())
+        return label->speech()(*label);
     const QString name = label->accessibleName();
-    if (name.isEmpty())
-        return spokenText(label);
-    if (label->text().isEmpty())
-        return name;
-    if (label->objectName() == QLatin1String("Label3"))
-        return spokenText(label); // "Score: Me: 1, You: 0"
-    if (label->objectName() == QLatin1String("Label8"))
-        return name + QStringLiteral(": ") + progressInWords(label->text());
-    if (label->objectName().startsWith(QLatin1String("Text1("))) // the inspector's ratings
-        return name + QStringLiteral(": ") + label->text();
-    return name;
+    return name.isEmpty() ? linesInWords(label->text()) : name;
 }
 
 QAccessibleInterface* accessibleElement(const QString&, QObject* object) {
@@ -100,28 +73,26 @@ QAccessibleInterface* accessibleElement(const QString&, QObject* object) {
                                                          return announcer->text();
                                                      }});
     }
+    if (auto* cell = qobject_cast<BoardCell*>(object)) {
+        return new CellAccessible(cell, {.role = [] { return QAccessible::Cell; },
+                                         .name = [cell] { return cellName(cell); },
+                                         .press = [cell] { cell->press(); },
+                                         .focused =
+                                             [cell] {
+                                                 return std::optional<bool>(cell->cursorOn());
+                                             }});
+    }
     if (auto* image = qobject_cast<ImageBox*>(object)) {
-        if (!isCell(image)) {
-            // The board: one stop for the keyboard, which tells the player's side at any time.
-            return new BoardAccessible(
-                image, {.role = [] { return QAccessible::Table; },
-                        .name =
-                            [image] {
-                                const auto* sides = image->window()->findChild<SideChoice*>();
-                                const bool x = sides && sides->playsX();
-                                return image->accessibleName() + QStringLiteral(", you play ") +
-                                       (x ? QStringLiteral("X") : QStringLiteral("O"));
-                            }});
-        }
-        const int index = image->objectName().mid(7, 1).toInt(); // "Image1(5)"
-        return new CellAccessible(image, index,
-                                  {.role = [] { return QAccessible::Cell; },
-                                   .name = [image] { return cellName(image); },
-                                   .press = [image] { image->press(); },
-                                   .focused =
-                                       [image] {
-                                           return std::optional<bool>(image->cursorOn());
-                                       }});
+        // The board: one stop for the keyboard, which tells the player's side at any time.
+        return new BoardAccessible(
+            image, {.role = [] { return QAccessible::Table; },
+                    .name =
+                        [image] {
+                            const auto* sides = image->window()->findChild<SideChoice*>();
+                            const bool x = sides && sides->playsX();
+                            return image->accessibleName() + QStringLiteral(", you play ") +
+                                   (x ? QStringLiteral("X") : QStringLiteral("O"));
+                        }});
     }
     if (auto* button = qobject_cast<ButtonLabel*>(object)) {
         return new ElementAccessible(
@@ -175,8 +146,7 @@ QAccessibleInterface* accessibleElement(const QString&, QObject* object) {
                      .checked = [option] { return std::optional<bool>(option->isChecked()); },
                      .toolTipOnRequest = true});
     }
-    if (object->objectName() == QLatin1String("ClientArea")) {
-        auto* area = static_cast<QWidget*>(object);
+    if (auto* area = qobject_cast<ClientArea*>(object)) {
         return new ContainerAccessible(area, {.role = [] { return QAccessible::Client; },
                                               .name =
                                                   [] {

@@ -6,22 +6,20 @@
 
 #include "elements/imagebox.h"
 #include "elements/rectangleshape.h"
+#include "ui/boardcell.h"
 
 namespace morvel {
-
-bool isCell(const QWidget* widget) {
-    return qobject_cast<const ImageBox*>(widget) &&
-           widget->objectName().startsWith(QLatin1String("Image1("));
-}
 
 BoardAccessible::BoardAccessible(ImageBox* board, Description description)
     : ElementAccessible(board, std::move(description)) {}
 
 std::array<ImageBox*, 9> BoardAccessible::cells() const {
     std::array<ImageBox*, 9> cells{};
-    for (int cell = 1; cell <= 9; ++cell)
-        cells[cell - 1] = widget()->parentWidget()->findChild<ImageBox*>(
-            QStringLiteral("Image1(%1)").arg(cell), Qt::FindDirectChildrenOnly);
+    for (BoardCell* cell :
+         widget()->parentWidget()->findChildren<BoardCell*>(Qt::FindDirectChildrenOnly)) {
+        if (cell->board() == widget())
+            cells.at(cell->number() - 1) = cell;
+    }
     return cells;
 }
 
@@ -60,13 +58,12 @@ QAccessibleInterface* BoardAccessible::cellAt(int row, int column) const {
     return child(row * 3 + column);
 }
 
-CellAccessible::CellAccessible(ImageBox* cell, int index, Description description)
+CellAccessible::CellAccessible(BoardCell* cell, Description description)
     : ElementAccessible(cell, std::move(description))
-    , m_index(index) {}
+    , m_index(cell->number()) {}
 
 QAccessibleInterface* CellAccessible::parent() const {
-    return QAccessible::queryAccessibleInterface(widget()->parentWidget()->findChild<ImageBox*>(
-        QStringLiteral("Image2"), Qt::FindDirectChildrenOnly));
+    return QAccessible::queryAccessibleInterface(static_cast<BoardCell*>(widget())->board());
 }
 
 void* CellAccessible::interface_cast(QAccessible::InterfaceType type) {
@@ -79,7 +76,8 @@ QList<QWidget*> ContainerAccessible::shownChildren() const {
     QList<QWidget*> shown;
     for (QObject* object : widget()->children()) {
         auto* child = qobject_cast<QWidget*>(object);
-        if (child && !child->isWindow() && !isCell(child) && !qobject_cast<RectangleShape*>(child))
+        if (child && !child->isWindow() && !qobject_cast<BoardCell*>(child) &&
+            !qobject_cast<RectangleShape*>(child))
             shown << child;
     }
     return shown;

@@ -14,6 +14,7 @@
 
 namespace morvel {
 
+class BoardCell;
 class ImageBox;
 
 // The board picture, holding the cells.
@@ -55,7 +56,7 @@ private:
 // A cell, 1 to 9 row by row, in the board's table.
 class CellAccessible : public ElementAccessible, public QAccessibleTableCellInterface {
 public:
-    CellAccessible(ImageBox* cell, int index, Description description);
+    CellAccessible(BoardCell* cell, Description description);
 
     QAccessibleInterface* parent() const override;
     void* interface_cast(QAccessible::InterfaceType type) override;
@@ -86,8 +87,5 @@ public:
 private:
     QList<QWidget*> shownChildren() const;
 };
-
-// Whether a widget is one of the nine cells.
-bool isCell(const QWidget* widget);
 
 } // namespace morvel

@@ -19,11 +19,13 @@
 #include "inspector/form2.h"
 #include "runtime/runtime.h"
 #include "ui/accessibility.h"
+#include "ui/boardcell.h"
 #include "ui/fonts.h"
 #include "ui/form1design.h"
 #include "ui/placement.h"
 #include "ui/resources.h"
 #include "ui/sidechoice.h"
+#include "ui/spokentext.h"
 
 #include <QCoreApplication>
 #include <QRadioButton>
@@ -94,8 +96,9 @@ Label* makeLabel(const ElementDesign& design, QWidget* parent) {
 QWidget* make(const ElementDesign& design, QWidget* parent) {
     switch (design.kind) {
     case Kind::Board:
-    case Kind::Cell:
         return new ImageBox(parent);
+    case Kind::Cell:
+        return new BoardCell(design.number, parent);
     case Kind::Text:
     case Kind::Button:
     case Kind::Choice:
@@ -218,11 +221,20 @@ void Form1::bind(const ElementDesign& design, QWidget* element) {
         m_image2 = as<ImageBox>(element);
         return;
     case Element::Score:
+        // "Score: Me: 1, You: 0", once there is a score.
         m_label3 = as<Label>(element);
+        m_label3->setSpeech([](const Label& score) {
+            return score.text().isEmpty() ? score.accessibleName() : linesInWords(score.text());
+        });
         return;
-    case Element::Cell:
-        m_image1.at(design.number) = as<ImageBox>(element);
+    case Element::Cell: {
+        if (!m_image2)
+            qFatal("%s is designed before the board", qPrintable(design.name));
+        auto* cell = as<BoardCell>(element);
+        cell->setBoard(*m_image2);
+        m_image1.at(design.number) = cell;
         return;
+    }
     case Element::StrikeLine:
         m_line1.at(design.number) = as<LineShape>(element);
         return;
@@ -242,7 +254,13 @@ void Form1::bind(const ElementDesign& design, QWidget* element) {
         m_frame1 = as<Frame>(element);
         return;
     case Element::Progress:
+        // "Progress: rating cell 4 of 9", once the computer has thought.
         m_label8 = as<Label>(element);
+        m_label8->setSpeech([](const Label& progress) {
+            return progress.text().isEmpty() ? progress.accessibleName()
+                                             : progress.accessibleName() + QStringLiteral(": ") +
+                                                   progressInWords(progress.text());
+        });
         return;
     case Element::DepthCaption:
         m_label1 = as<Label>(element);
