@@ -6,8 +6,8 @@
 
 #include "runtime/qtruntime.h"
 #include "platform/startupfailure.h"
-#include "ui/commandline.h"
-#include "ui/program.h"
+#include "startup/commandline.h"
+#include "startup/program.h"
 
 #include <QApplication>
 

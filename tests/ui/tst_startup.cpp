@@ -5,7 +5,7 @@
 // Start-up with its calendar events, and the three "About" boxes.
 
 #include "support/window.h"
-#include "ui/program.h"
+#include "startup/program.h"
 #include "ui/resources.h"
 
 #include <QMessageBox>

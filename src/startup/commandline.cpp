@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/commandline.h"
+#include "startup/commandline.h"
 
 #include "ui/keytable.h"
 

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/program.h"
+#include "startup/program.h"
 
 #include "runtime/runtime.h"
 #include "ui/form1.h"
