@@ -236,7 +236,7 @@ void Form1::bind(const ElementDesign& design, QWidget* element) {
         return;
     }
     case Element::StrikeLine:
-        m_line1.at(design.number) = as<LineShape>(element);
+        m_strikeLines.lines().at(design.number) = as<LineShape>(element);
         return;
     case Element::NewGame:
         m_label5 = as<ButtonLabel>(element);

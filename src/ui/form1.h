@@ -19,6 +19,7 @@
 #include "engine/movechoice.h"
 #include "inspector/form2.h"
 #include "ui/form1design.h"
+#include "ui/strikelines.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -35,7 +36,6 @@ class ButtonLabel;
 class Frame;
 class ImageBox;
 class Label;
-class LineShape;
 class Runtime;
 class SideChoice;
 class TextBox;
@@ -142,7 +142,7 @@ private:
     SideChoice* m_sides;                  // the two above
     ButtonLabel* m_label6;                // "About"
     ButtonLabel* m_label5;                // "New Game"
-    std::array<LineShape*, 9> m_line1;    // the strike lines 1 to 8 (index 0 unused)
+    StrikeLines m_strikeLines;            // the strike lines Line1(1) to Line1(8)
     std::array<ImageBox*, 10> m_image1;   // the cells 1 to 9 (index 0 unused)
     Label* m_label3;                      // the score box
     ImageBox* m_image2;                   // the board picture

@@ -9,7 +9,6 @@
 #include "elements/colorvalue.h"
 #include "elements/enabledstatebatch.h"
 #include "elements/imagebox.h"
-#include "elements/lineshape.h"
 #include "elements/textbox.h"
 #include "engine/numbers.h"
 #include "inspector/form2.h"
@@ -123,8 +122,7 @@ void Form1::newGameClick() {
         m_image1[cell]->setTag(QString());
         m_image1[cell]->setPicture(picture(100));
     }
-    for (int line = 1; line <= 8; ++line)
-        m_line1[line]->hide();
+    m_strikeLines.hideAll();
     m_image2->setPicture(picture(21 + wholeRandom(m_runtime.random(), 3)));
     enter(Phase::PlayersTurn);
 

@@ -4,7 +4,8 @@
 
 // Striking through the completed lines of a won game with shaky strokes.
 
-#include "elements/imagebox.h"
+#include "ui/strikelines.h"
+
 #include "elements/lineshape.h"
 #include "runtime/runtime.h"
 #include "ui/boardlayout.h"
@@ -25,26 +26,37 @@ float shaken(float designed, Runtime& runtime) {
 
 } // namespace
 
-void Form1::showwin() {
-    m_runtime.reseed();
+void StrikeLines::strike(const Table& table, Runtime& runtime) {
+    runtime.reseed();
     for (int line = 1; line <= 8; ++line) {
         const TwipsEnds& designed = strikeLines[line].ends;
         // The random numbers are drawn in this order: both x, then both y.
-        const float x1 = shaken(designed.x1, m_runtime);
-        const float x2 = shaken(designed.x2, m_runtime);
-        const float y1 = shaken(designed.y1, m_runtime);
-        const float y2 = shaken(designed.y2, m_runtime);
-        m_line1[line]->setEnds(x1, y1, x2, y2);
+        const float x1 = shaken(designed.x1, runtime);
+        const float x2 = shaken(designed.x2, runtime);
+        const float y1 = shaken(designed.y1, runtime);
+        const float y2 = shaken(designed.y2, runtime);
+        m_lines[line]->setEnds(x1, y1, x2, y2);
     }
-    for (const QString& owner : {QStringLiteral("1"), QStringLiteral("-1")}) {
+    for (const std::int16_t owner : {1, -1}) {
         for (int line = 1; line <= 8; ++line) {
             bool owned = true;
-            for (int cell : lines[line - 1])
-                owned = owned && m_image1[cell]->tag() == owner;
+            for (int cell : morvel::lines[line - 1])
+                owned = owned && table[cell] == owner;
             if (owned)
-                m_line1[line]->show();
+                m_lines[line]->show();
         }
     }
+}
+
+void StrikeLines::hideAll() {
+    for (int line = 1; line <= 8; ++line)
+        m_lines[line]->hide();
+}
+
+void Form1::showwin() {
+    Table table{};
+    gettable(table);
+    m_strikeLines.strike(table, m_runtime);
 }
 
 } // namespace morvel
