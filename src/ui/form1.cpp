@@ -166,14 +166,13 @@ Form1::Form1(Runtime& runtime, QWidget* parent)
     setAutoFillBackground(true);
     setFont(designFont({}));
     m_clientArea = &m_runtime.decorate(*this);
+    m_inspectorLink = std::make_unique<InspectorLink>(*this, *m_clientArea, m_runtime);
     buildWindow();
     connectHandlers();
     setUpKeyboard();
 }
 
-Form1::~Form1() {
-    delete m_inspector;
-}
+Form1::~Form1() = default;
 
 // The window has no maximise button, but some window managers offer to maximise it all the same,
 // by a key or a double click on the title bar; it keeps its size and stays where it is.

@@ -19,12 +19,13 @@
 #include "engine/movechoice.h"
 #include "inspector/form2.h"
 #include "ui/form1design.h"
+#include "ui/inspectorlink.h"
 #include "ui/strikelines.h"
 
-#include <QPointer>
 #include <QWidget>
 
 #include <array>
+#include <memory>
 
 class QRadioButton;
 class QTimer;
@@ -67,9 +68,9 @@ public:
     void showwin();
 
     // The inspector window, loaded hidden first if it is not loaded; and unloading it.
-    Form2& inspector();
-    Form2* loadedInspector() const { return m_inspector; }
-    void unloadInspector();
+    Form2& inspector() { return m_inspectorLink->inspector(); }
+    Form2* loadedInspector() const { return m_inspectorLink->loaded(); }
+    void unloadInspector() { m_inspectorLink->unload(); }
 
     // What the search reads at every node.
     std::int16_t maxdepth() const override { return m_maxdepth; }
@@ -83,8 +84,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     bool focusNextPrevChild(bool next) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void buildWindow();
@@ -92,7 +91,6 @@ private:
     void connectHandlers();
     void setUpKeyboard();
     void moveCursor(int cell);
-    bool isBareBackground(QPoint position) const;
 
     // Event handlers.
     // The phases of a game, as the window's state table names them.
@@ -149,10 +147,9 @@ private:
 
     Announcer* m_announcer; // tells a screen reader what changed
 
-    QList<QWidget*> m_keyboardOrder; // where Tab goes, in reading order
-    int m_cursor = 1;                // the board's keyboard cursor
-    QPointer<Form2> m_inspector;
-    bool m_rightPressOnBackground = false; // the inspector's gesture began on the background
+    QList<QWidget*> m_keyboardOrder;                // where Tab goes, in reading order
+    int m_cursor = 1;                               // the board's keyboard cursor
+    std::unique_ptr<InspectorLink> m_inspectorLink; // the inspector and its gesture
 };
 
 } // namespace morvel

@@ -2,27 +2,37 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Loading and unloading the inspector window, and the gesture that opens it: the right button
-// pressed on the window's own background and released there with Shift alone held.
+#include "ui/inspectorlink.h"
 
 #include "inspector/form2.h"
-#include "ui/form1.h"
 
 #include <QMouseEvent>
+#include <QWidget>
 
 #include <utility>
 
 namespace morvel {
 
-Form2& Form1::inspector() {
+InspectorLink::InspectorLink(QWidget& window, QWidget& background, Runtime& runtime)
+    : m_window(window)
+    , m_background(background)
+    , m_runtime(runtime) {
+    m_window.installEventFilter(this);
+}
+
+InspectorLink::~InspectorLink() {
+    delete m_inspector;
+}
+
+Form2& InspectorLink::inspector() {
     if (!m_inspector) {
         m_inspector = new Form2(m_runtime);
-        connect(m_inspector, &Form2::closedByUser, this, &Form1::unloadInspector);
+        connect(m_inspector, &Form2::closedByUser, this, &InspectorLink::unload);
     }
     return *m_inspector;
 }
 
-void Form1::unloadInspector() {
+void InspectorLink::unload() {
     if (Form2* unloading = m_inspector) {
         m_inspector = nullptr;
         unloading->unload();
@@ -31,27 +41,35 @@ void Form1::unloadInspector() {
 
 // A press or release that an element did not take still reaches the window; only the bare
 // background counts, at both ends of the gesture.
-bool Form1::isBareBackground(QPoint position) const {
-    const QWidget* under = childAt(position);
-    return under == nullptr || under == m_clientArea;
+bool InspectorLink::isBareBackground(QPoint position) const {
+    const QWidget* under = m_window.childAt(position);
+    return under == nullptr || under == &m_background;
 }
 
-void Form1::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::RightButton)
-        m_rightPressOnBackground = isBareBackground(event->position().toPoint());
-}
-
-// A closed window ignores what was still queued for it.
-void Form1::mouseReleaseEvent(QMouseEvent* event) {
-    if (!isVisible())
-        return;
+// The window takes every press and release that reaches it; a closed window ignores what was
+// still queued for it.
+bool InspectorLink::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != &m_window)
+        return false;
+    if (event->type() == QEvent::MouseButtonPress) {
+        auto* press = static_cast<QMouseEvent*>(event);
+        if (press->button() == Qt::RightButton)
+            m_rightPressOnBackground = isBareBackground(press->position().toPoint());
+        return true;
+    }
+    if (event->type() != QEvent::MouseButtonRelease)
+        return false;
+    if (!m_window.isVisible())
+        return true;
+    auto* release = static_cast<QMouseEvent*>(event);
     const Qt::KeyboardModifiers keys =
-        event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-    const bool overBackground = isBareBackground(event->position().toPoint());
+        release->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    const bool overBackground = isBareBackground(release->position().toPoint());
     const bool fromBackground = std::exchange(m_rightPressOnBackground, false);
-    if (event->button() == Qt::RightButton && keys == Qt::ShiftModifier && overBackground &&
+    if (release->button() == Qt::RightButton && keys == Qt::ShiftModifier && overBackground &&
         fromBackground)
         inspector().logon();
+    return true;
 }
 
 } // namespace morvel
