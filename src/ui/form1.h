@@ -12,9 +12,11 @@
 // in the colour of "Play as X", the style in the option buttons. The window keeps only the depth,
 // the computer's last comment and the two scores besides.
 //
-// The handlers live in files named after what they do: gameflow.cpp, computermove.cpp,
-// strikelines.cpp, statusdisplays.cpp, settings.cpp, startup.cpp, inspectorlink.cpp and
-// keyboard.cpp.
+// The window is built from its design table (form1design.h). Its handlers live in files named
+// after what they do: gameflow.cpp, computermove.cpp, strikelines.cpp, statusdisplays.cpp,
+// settings.cpp, startup.cpp and keyboard.cpp. Collaborators own their elements: the side choice
+// its two labels, the strike lines their eight lines, the inspector link the inspector and its
+// gesture.
 
 #include "engine/movechoice.h"
 #include "inspector/form2.h"
