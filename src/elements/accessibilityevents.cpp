@@ -9,13 +9,6 @@
 
 namespace morvel {
 
-QString spokenName(QWidget& element) {
-    if (!QAccessible::isActive())
-        return {};
-    QAccessibleInterface* interface = QAccessible::queryAccessibleInterface(&element);
-    return interface ? interface->text(QAccessible::Name) : QString();
-}
-
 void announceNameChange(QWidget& element) {
     if (!element.isVisible())
         return;

@@ -6,8 +6,6 @@
 
 // What the elements tell a screen reader of their own changes.
 
-#include <QString>
-
 class QWidget;
 
 namespace morvel {
@@ -17,8 +15,5 @@ void announceNameChange(QWidget& element);
 
 // Tells a screen reader that the element may have been checked or unchecked, while it can be seen.
 void announceCheckedChange(QWidget& element);
-
-// The element's name as a screen reader hears it; empty while none listens.
-QString spokenName(QWidget& element);
 
 } // namespace morvel

@@ -4,7 +4,6 @@
 
 #include "elements/imagebox.h"
 
-#include "elements/accessibilityevents.h"
 #include "elements/clicks.h"
 #include "elements/focusframe.h"
 
@@ -18,14 +17,12 @@ ImageBox::ImageBox(QWidget* parent)
     connect(m_clicks, &Clicks::clicked, this, &ImageBox::clicked);
 }
 
-// A screen reader names a cell after the stone it shows.
 void ImageBox::setPicture(const Picture& picture) {
-    const QString nameBefore = spokenName(*this);
+    const int previous = m_picture.number;
     m_picture = picture;
     m_scaledFine = QPixmap();
     update();
-    if (spokenName(*this) != nameBefore)
-        announceNameChange(*this);
+    emit pictureChanged(previous);
 }
 
 void ImageBox::setCursorOn(bool on) {

@@ -39,6 +39,7 @@ public:
 
 signals:
     void clicked();
+    void pictureChanged(int previousNumber);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -5,7 +5,8 @@
 #pragma once
 
 // One of the board's nine cells: an image box that knows its number, 1 to 9 row by row from the
-// top left, and the board picture it lies on.
+// top left, and the board picture it lies on. A screen reader names it after the stone it shows,
+// and hears of a change of stone.
 
 #include "elements/imagebox.h"
 
@@ -14,9 +15,7 @@ namespace morvel {
 class BoardCell : public ImageBox {
     Q_OBJECT
 public:
-    BoardCell(int number, QWidget* parent)
-        : ImageBox(parent)
-        , m_number(number) {}
+    BoardCell(int number, QWidget* parent);
 
     int number() const { return m_number; }
     ImageBox* board() const { return m_board; }
