@@ -13,8 +13,8 @@
 // the computer's last comment and the two scores besides.
 //
 // The window is built from its design table (form1design.h). Its handlers live in files named
-// after what they do: gameflow.cpp, computermove.cpp, strikelines.cpp, statusdisplays.cpp,
-// settings.cpp, startup.cpp and keyboard.cpp. Collaborators own their elements: the side choice
+// after what they do: gameflow.cpp, computermove.cpp, statusdisplays.cpp, settings.cpp,
+// startup.cpp and keyboard.cpp. Collaborators own their elements: the side choice
 // its two labels, the strike lines their eight lines, the inspector link the inspector and its
 // gesture.
 

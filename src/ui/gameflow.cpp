@@ -96,6 +96,12 @@ QString Form1::scoreInWords() const {
     return QStringLiteral("Score: Me %1, You %2.").arg(m_myscore).arg(m_yourscore);
 }
 
+void Form1::showwin() {
+    Table table{};
+    gettable(table);
+    m_strikeLines.strike(table, m_runtime);
+}
+
 // Ends the game when `side` has just completed a line (its words, one more win) or filled the
 // board. The line is tested first: a ninth stone that completes one is a win, not a draw.
 bool Form1::finishIfOver(const Table& table, std::int16_t side, const QString& winWords,

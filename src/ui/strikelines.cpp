@@ -2,14 +2,11 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Striking through the completed lines of a won game with shaky strokes.
-
 #include "ui/strikelines.h"
 
 #include "elements/lineshape.h"
 #include "runtime/runtime.h"
 #include "ui/boardlayout.h"
-#include "ui/form1.h"
 
 namespace morvel {
 
@@ -51,12 +48,6 @@ void StrikeLines::strike(const Table& table, Runtime& runtime) {
 void StrikeLines::hideAll() {
     for (int line = 1; line <= 8; ++line)
         m_lines[line]->hide();
-}
-
-void Form1::showwin() {
-    Table table{};
-    gettable(table);
-    m_strikeLines.strike(table, m_runtime);
 }
 
 } // namespace morvel
