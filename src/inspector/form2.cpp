@@ -54,6 +54,7 @@ Form2::Form2(Runtime& runtime)
     setPalette(classicPalette());
     setFixedSize(pixels(3468), pixels(3192));
     m_clientArea = &runtime.decorate(*this);
+    m_clientArea->installEventFilter(this); // the printed lines are drawn on it
 
     for (int line = 1; line <= 4; ++line) {
         m_line[line] = new LineShape(m_clientArea, gridLineWidth);
@@ -132,20 +133,24 @@ void Form2::unload() {
 
 void Form2::print(const QString& line) {
     m_printed.append(line);
-    update();
+    m_clientArea->update();
 }
 
 void Form2::clearPrinted() {
     m_printed.clear();
-    update();
+    m_clientArea->update();
 }
 
-void Form2::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    // Where the window holds its elements: the window itself, or the area below its own title
-    // bar. (A window's own position is its place on the screen.)
-    painter.translate(m_clientArea->mapTo(this, QPoint(0, 0)));
-    const QFontMetrics metrics(font());
+// The printed lines lie in the area that holds the elements, beneath them.
+bool Form2::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_clientArea && event->type() == QEvent::Paint)
+        paintPrinted();
+    return QWidget::eventFilter(watched, event);
+}
+
+void Form2::paintPrinted() {
+    QPainter painter(m_clientArea);
+    const QFontMetrics metrics(m_clientArea->font());
     int baseline = metrics.ascent();
     for (const QString& line : m_printed) {
         painter.drawText(0, baseline, line);

@@ -41,12 +41,13 @@ signals:
     void closedByUser();
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void print(const QString& line);
     void clearPrinted();
+    void paintPrinted();
 
     Runtime& m_runtime;
     QWidget* m_clientArea;              // the whole window, or the area below its title bar
