@@ -4,11 +4,12 @@
 
 #pragma once
 
-// The main window's design, one row a visible element (the window's timer is no element): which
-// element it makes, what that element is, where it lies (in the window or in the frame "AI"), its
-// place in twips, its caption, font, colours, border, alignment and tool tip, its place in the
-// keyboard order and how it starts. The rows run from the back to the front: each element lies
-// above those before it, and the frame comes before the elements within it.
+// The main window's design, one row an element (the window adds two of its own: the timer and
+// the hidden announcer for screen readers): which element it makes, what that element is, where
+// it lies (in the window or in the frame "AI"), its place in twips, its caption, font, colours,
+// border, alignment and tool tip, its place in the keyboard order and how it starts. The rows run
+// from the back to the front: each element lies above those before it, and the frame comes
+// before the elements within it.
 
 #include "elements/twips.h"
 #include "ui/fonts.h"
