@@ -168,7 +168,6 @@ Form1::Form1(Runtime& runtime, QWidget* parent)
     m_clientArea = &m_runtime.decorate(*this);
     m_inspectorLink = std::make_unique<InspectorLink>(*this, *m_clientArea, m_runtime);
     buildWindow();
-    connectHandlers();
     setUpKeyboard();
 }
 
@@ -212,8 +211,10 @@ void Form1::buildWindow() {
     m_timer1 = new QTimer(this);
     m_timer1->setObjectName(QStringLiteral("Timer1"));
     m_timer1->setInterval(500);
+    connect(m_timer1, &QTimer::timeout, this, &Form1::timerTick);
 }
 
+// Each element to its member, and each that acts to its handler.
 void Form1::bind(const ElementDesign& design, QWidget* element) {
     switch (design.element) {
     case Element::Board:
@@ -232,6 +233,8 @@ void Form1::bind(const ElementDesign& design, QWidget* element) {
         auto* cell = as<BoardCell>(element);
         cell->setBoard(*m_image2);
         m_image1.at(design.number) = cell;
+        connect(cell, &ImageBox::clicked, this,
+                [this, number = design.number] { cellClick(number); });
         return;
     }
     case Element::StrikeLine:
@@ -239,15 +242,19 @@ void Form1::bind(const ElementDesign& design, QWidget* element) {
         return;
     case Element::NewGame:
         m_label5 = as<ButtonLabel>(element);
+        connect(m_label5, &ButtonLabel::clicked, this, &Form1::newGameClick);
         return;
     case Element::About:
         m_label6 = as<ButtonLabel>(element);
+        connect(m_label6, &ButtonLabel::clicked, this, &Form1::aboutClick);
         return;
     case Element::PlayAsX:
         m_label2 = as<ButtonLabel>(element);
+        connect(m_label2, &ButtonLabel::clicked, this, &Form1::playAsXClick);
         return;
     case Element::PlayAsO:
         m_label4 = as<ButtonLabel>(element);
+        connect(m_label4, &ButtonLabel::clicked, this, &Form1::playAsOClick);
         return;
     case Element::Frame:
         m_frame1 = as<Frame>(element);
@@ -266,6 +273,8 @@ void Form1::bind(const ElementDesign& design, QWidget* element) {
         return;
     case Element::DepthButton:
         m_label7.at(design.number) = as<ButtonLabel>(element);
+        connect(m_label7[design.number], &ButtonLabel::clicked, this,
+                [this, number = design.number] { depthClick(number); });
         return;
     case Element::DepthOutline:
     case Element::ReplyOutline:
@@ -280,18 +289,6 @@ void Form1::bind(const ElementDesign& design, QWidget* element) {
         m_option2 = as<QRadioButton>(element);
         return;
     }
-}
-
-void Form1::connectHandlers() {
-    for (int cell = 1; cell <= 9; ++cell)
-        connect(m_image1[cell], &ImageBox::clicked, this, [this, cell] { cellClick(cell); });
-    connect(m_label5, &ButtonLabel::clicked, this, &Form1::newGameClick);
-    connect(m_label6, &ButtonLabel::clicked, this, &Form1::aboutClick);
-    connect(m_label2, &ButtonLabel::clicked, this, &Form1::playAsXClick);
-    connect(m_label4, &ButtonLabel::clicked, this, &Form1::playAsOClick);
-    for (int i = 1; i <= 8; ++i)
-        connect(m_label7[i], &ButtonLabel::clicked, this, [this, i] { depthClick(i); });
-    connect(m_timer1, &QTimer::timeout, this, &Form1::timerTick);
 }
 
 bool Form1::doubles() const {

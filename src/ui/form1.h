@@ -90,7 +90,6 @@ protected:
 private:
     void buildWindow();
     void bind(const ElementDesign& design, QWidget* element);
-    void connectHandlers();
     void setUpKeyboard();
     void moveCursor(int cell);
 
