@@ -25,4 +25,11 @@ void announceCheckedChange(QWidget& element) {
     QAccessible::updateAccessibility(&event);
 }
 
+void announceFocus(QWidget& element) {
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent event(&element, QAccessible::Focus);
+    QAccessible::updateAccessibility(&event);
+}
+
 } // namespace morvel

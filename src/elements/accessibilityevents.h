@@ -16,4 +16,7 @@ void announceNameChange(QWidget& element);
 // Tells a screen reader that the element may have been checked or unchecked, while it can be seen.
 void announceCheckedChange(QWidget& element);
 
+// Tells a screen reader that the element has the focus, as a cell under the board's cursor has.
+void announceFocus(QWidget& element);
+
 } // namespace morvel

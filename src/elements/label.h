@@ -29,8 +29,8 @@ public:
     bool bordered() const { return m_bordered; }
     void setBordered(bool bordered);
 
-    // How a screen reader names the label, where its owner says; otherwise after its own name, or
-    // its text where it has none.
+    // How a screen reader names the label while it shows a text, where its owner says; otherwise,
+    // and while it shows none, it is named after its name of its own, or its text.
     using Speech = std::function<QString(const Label&)>;
     const Speech& speech() const { return m_speech; }
     void setSpeech(Speech speech) { m_speech = std::move(speech); }

@@ -72,9 +72,7 @@ Form2::Form2(Runtime& runtime)
         text->setContentsMargins(2, 0, 2, 0);
         text->setAccessibleName(QStringLiteral("Rating of cell %1").arg(box + 1));
         text->setSpeech([](const Label& rating) {
-            return rating.text().isEmpty()
-                       ? rating.accessibleName()
-                       : rating.accessibleName() + QStringLiteral(": ") + rating.text();
+            return rating.accessibleName() + QStringLiteral(": ") + rating.text();
         });
         text->setBackColor(lightGrey);
         text->hide();

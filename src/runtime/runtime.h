@@ -7,11 +7,11 @@
 // The services the program takes from its platform: everything that can wait, block, end the
 // program or differ between runs. QtRuntime is the real one; the tests script a double.
 
-#include "platform/titlebar.h"
-
 #include <QString>
 
 #include <optional>
+
+class QWidget;
 
 namespace morvel {
 
@@ -62,7 +62,7 @@ public:
     virtual bool ownTitleBars() = 0;
     // Decorates a window or a box never shown, with a title bar of the program's own where the
     // windows bear one; where its elements lie.
-    QWidget& decorate(QWidget& window) { return morvel::decorate(window, ownTitleBars()); }
+    QWidget& decorate(QWidget& window);
     // Runs the pending events of every window before it returns.
     virtual void yield() = 0;
     // Blocks the thread: no event runs and nothing repaints meanwhile.

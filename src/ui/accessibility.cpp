@@ -11,7 +11,6 @@
 #include "elements/label.h"
 #include "elements/lineshape.h"
 #include "elements/rectangleshape.h"
-#include "engine/movechoice.h"
 #include "platform/titlebar.h"
 #include "ui/boardaccessible.h"
 #include "ui/boardcell.h"
@@ -33,10 +32,7 @@ namespace {
 QString cellName(const BoardCell* cell) {
     QString place = cellPlaceInWords(cell->number()) + QStringLiteral(": ");
     place[0] = place[0].toUpper();
-    const int number = cell->picture().number;
-    const QString stone = isStonePicture(true, number)    ? QStringLiteral("X")
-                          : isStonePicture(false, number) ? QStringLiteral("O")
-                                                          : QString();
+    const QString stone = cell->stone();
     if (stone.isEmpty())
         return place + QStringLiteral("empty");
     if (cell->tag() == QLatin1String("1"))
@@ -46,20 +42,17 @@ QString cellName(const BoardCell* cell) {
     return place + stone;
 }
 
-// The program's own windows are named after their titles: the main window, which lists the
-// board in place of its cells, and the inspector's tool window, which lists its children as Qt
-// does. Boxes, tool tips and menus keep Qt's own interfaces.
-bool isMainWindow(const QWidget* widget) {
-    return widget->isWindow() && widget->windowType() == Qt::Window;
+// The program's own windows, the main window and the inspector's tool window; boxes, tool tips
+// and menus keep Qt's own interfaces.
+bool isProgramWindow(const QWidget* widget) {
+    const Qt::WindowType type = widget->windowType();
+    return widget->isWindow() && (type == Qt::Window || type == Qt::Tool);
 }
 
-bool isToolWindow(const QWidget* widget) {
-    return widget->isWindow() && widget->windowType() == Qt::Tool;
-}
-
-// A label is named as its owner says, or after its name of its own, or its text.
+// A label is named as its owner says while it shows a text, or after its name of its own, or
+// its text.
 QString labelName(const Label* label) {
-    if (label->speech())
+    if (label->speech() && !label->text().isEmpty())
         return label->speech()(*label);
     const QString name = label->accessibleName();
     return name.isEmpty() ? linesInWords(label->text()) : name;
@@ -116,19 +109,12 @@ QAccessibleInterface* accessibleElement(const QString&, QObject* object) {
                                                      return labelName(label);
                                                  }});
     }
-    if (auto* window = qobject_cast<QWidget*>(object); window && isMainWindow(window)) {
+    if (auto* window = qobject_cast<QWidget*>(object); window && isProgramWindow(window)) {
         return new ContainerAccessible(window, {.role = [] { return QAccessible::Window; },
                                                 .name =
                                                     [window] {
                                                         return window->windowTitle();
                                                     }});
-    }
-    if (auto* window = qobject_cast<QWidget*>(object); window && isToolWindow(window)) {
-        return new ElementAccessible(window, {.role = [] { return QAccessible::Window; },
-                                              .name =
-                                                  [window] {
-                                                      return window->windowTitle();
-                                                  }});
     }
     if (auto* bar = qobject_cast<TitleBar*>(object)) {
         // Qt passes a title bar on to AT-SPI as text; a tool bar is the nearest role it carries.

@@ -11,9 +11,10 @@ namespace morvel {
 
 namespace {
 
-// 'X', 'O', or 0 where a picture shows no stone.
-char stoneOf(int picture) {
-    return isStonePicture(true, picture) ? 'X' : isStonePicture(false, picture) ? 'O' : 0;
+QString stoneOf(int picture) {
+    return isStonePicture(true, picture)    ? QStringLiteral("X")
+           : isStonePicture(false, picture) ? QStringLiteral("O")
+                                            : QString();
 }
 
 } // namespace
@@ -25,6 +26,10 @@ BoardCell::BoardCell(int number, QWidget* parent)
         if (stoneOf(previous) != stoneOf(picture().number))
             announceNameChange(*this);
     });
+}
+
+QString BoardCell::stone() const {
+    return stoneOf(picture().number);
 }
 
 } // namespace morvel

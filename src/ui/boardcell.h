@@ -18,6 +18,8 @@ public:
     BoardCell(int number, QWidget* parent);
 
     int number() const { return m_number; }
+    // "X", "O", or nothing where the cell shows no stone.
+    QString stone() const;
     ImageBox* board() const { return m_board; }
     void setBoard(ImageBox& board) { m_board = &board; }
 

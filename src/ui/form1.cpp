@@ -223,9 +223,7 @@ void Form1::bind(const ElementDesign& design, QWidget* element) {
     case Element::Score:
         // "Score: Me: 1, You: 0", once there is a score.
         m_label3 = as<Label>(element);
-        m_label3->setSpeech([](const Label& score) {
-            return score.text().isEmpty() ? score.accessibleName() : linesInWords(score.text());
-        });
+        m_label3->setSpeech([](const Label& score) { return linesInWords(score.text()); });
         return;
     case Element::Cell: {
         if (!m_image2)
@@ -263,9 +261,8 @@ void Form1::bind(const ElementDesign& design, QWidget* element) {
         // "Progress: rating cell 4 of 9", once the computer has thought.
         m_label8 = as<Label>(element);
         m_label8->setSpeech([](const Label& progress) {
-            return progress.text().isEmpty() ? progress.accessibleName()
-                                             : progress.accessibleName() + QStringLiteral(": ") +
-                                                   progressInWords(progress.text());
+            return progress.accessibleName() + QStringLiteral(": ") +
+                   progressInWords(progress.text());
         });
         return;
     case Element::DepthCaption:

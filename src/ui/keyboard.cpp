@@ -8,12 +8,12 @@
 // disabled, so every rule of a click holds for the keys. Where the focus goes as a game moves on
 // is decided with the phases, in gameflow.cpp.
 
+#include "elements/accessibilityevents.h"
 #include "elements/buttonlabel.h"
 #include "elements/imagebox.h"
 #include "elements/textbox.h"
 #include "ui/form1.h"
 
-#include <QAccessible>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QRadioButton>
@@ -32,14 +32,6 @@ int topRowCell(const QKeyEvent* event) {
         return 0;
     const quint32 keycode = event->nativeScanCode();
     return keycode >= 10 && keycode <= 18 ? int(keycode) - 9 : 0;
-}
-
-// A screen reader follows the board's cursor as it would the focus.
-void announceFocus(QWidget& cell) {
-    if (!QAccessible::isActive())
-        return;
-    QAccessibleEvent event(&cell, QAccessible::Focus);
-    QAccessible::updateAccessibility(&event);
 }
 
 } // namespace
