@@ -150,7 +150,8 @@ private slots:
         QWidget game;
         game.resize(200, 400);
         game.show();
-        QApplication::setActiveWindow(&game);
+        game.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&game));
         QtRuntime runtime;
         QWindow* owner = nullptr;
         QTimer::singleShot(0, [&owner] {

@@ -259,7 +259,8 @@ private slots:
         QFETCH(QString, option);
         Window window;
         window.form->show();
-        QApplication::setActiveWindow(window.form.get());
+        window.form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.form.get()));
         auto* element = window.form->findChild<QWidget*>(option);
         QVERIFY(!element->toolTip().isEmpty());
         QAccessibleInterface* interface = accessible(window, option);

@@ -19,7 +19,8 @@ namespace {
 // The window shown and active, with the focus on `name` ("Image2" for the board).
 void focusOn(Window& window, const QString& name) {
     window.form->show();
-    QApplication::setActiveWindow(window.form.get());
+    window.form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.form.get()));
     QWidget* element = window.form->findChild<QWidget*>(name);
     element->setFocus(Qt::TabFocusReason);
 }
@@ -120,8 +121,8 @@ private slots:
     void clicksGiveNoFocus() {
         Window window;
         window.form->show();
-        QApplication::setActiveWindow(window.form.get());
-        QTRY_VERIFY(window.form->isActiveWindow());
+        window.form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.form.get()));
         for (QWidget* element :
              {static_cast<QWidget*>(window.depthButton(3)),
               static_cast<QWidget*>(window.label("Label4")),

@@ -189,7 +189,8 @@ private slots:
         QFETCH(int, option);
         Window window;
         window.form->show();
-        QApplication::setActiveWindow(window.form.get());
+        window.form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.form.get()));
         QRadioButton* focused = window.option(option);
         const QImage before = focused->grab().toImage();
         focused->setFocus(Qt::TabFocusReason);

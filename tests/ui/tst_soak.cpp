@@ -300,7 +300,7 @@ int main(int argc, char** argv) {
             continue;
         const unsigned value = arguments[at + 1].toUInt();
         if (option == "--seed") {
-            soakSeeds = {value};
+            soakSeeds.assign(1, value);
         } else {
             soakActions = static_cast<int>(value);
             qputenv("QTEST_FUNCTION_TIMEOUT", "604800000"); // a long soak may take days
