@@ -52,9 +52,9 @@ def screen():
     return grey, root.get_width(), root.get_height()
 
 
-def bar_corner(width=WIDTH):
-    """The top left corner of a title bar `width` wide on the screen: the first row that holds
-    the bar's grey over the window's whole width and no further."""
+def bar_on_screen(width=WIDTH):
+    """The top left corner of a title bar `width` wide on the screen and its grey: the first row
+    that holds one grey of a bar over the window's whole width and no further."""
     grey, screen_width, screen_height = screen()
     for y in range(screen_height):
         run_start, run, shade = 0, 0, None
@@ -64,9 +64,20 @@ def bar_corner(width=WIDTH):
                 run += 1
                 continue
             if run == width:
-                return run_start, y
+                return run_start, y, shade
             run_start, run, shade = x, 1, here
     return None
+
+
+def bar_corner(width=WIDTH):
+    """The top left corner of a title bar `width` wide once the screen holds it still: the same
+    place and grey twice, 0.2 s apart. A compositor may fade a new window in (weston 14 does),
+    and drops a click on it until it is shown."""
+    first = bar_on_screen(width)
+    if first is None:
+        return None
+    time.sleep(0.2)
+    return first[:2] if bar_on_screen(width) == first else None
 
 
 def lines_shown(corner, width, lines):
@@ -85,8 +96,6 @@ def lines_shown(corner, width, lines):
 
 def click(x, y):
     subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "1"], check=True)
-
-
 
 
 def whole_game_and_close(program, window, corner):
@@ -123,7 +132,7 @@ def whole_game_and_close(program, window, corner):
 def minimise(program, window, corner):
     x0, y0 = corner
     click(x0 + WIDTH - 6 - 22 - 2 - 11, y0 + BAR // 2)  # minimise, left of close
-    check(wait_until(lambda: bar_corner() is None), "its minimise button takes the window off the screen")
+    check(wait_until(lambda: bar_on_screen() is None), "its minimise button takes the window off the screen")
     check(program.poll() is None, "and the program goes on")
     close = next(iter(named(window, r"Close")), None)
     if close is not None:
