@@ -9,12 +9,15 @@ string(RANDOM LENGTH 8 run)
 set(work "${WORK_DIR}/reproducible-${run}")
 file(REMOVE_RECURSE "${work}")
 set(packages "")
+# The second clone is made from the first, so that a commit made meanwhile comes into neither.
+set(origin "${SOURCE_DIR}")
 foreach(clone first/morvel second/elsewhere)
     set(source "${work}/${clone}")
-    execute_process(COMMAND git clone -q "${SOURCE_DIR}" "${source}" RESULT_VARIABLE failed)
+    execute_process(COMMAND git clone -q "${origin}" "${source}" RESULT_VARIABLE failed)
     if(failed)
-        message(FATAL_ERROR "cannot clone ${SOURCE_DIR}")
+        message(FATAL_ERROR "cannot clone ${origin}")
     endif()
+    set(origin "${source}")
     file(MAKE_DIRECTORY "${source}/build")
     foreach(step
             "cmake;-S;${source};-B;${source}/build;-G;Ninja;-DCMAKE_BUILD_TYPE=RelWithDebInfo;-DBUILD_TESTING=OFF"
