@@ -1,0 +1,93 @@
+#!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026 The Morvel developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# The program started with only a few files allowed open, as `ulimit -n LIMIT` leaves a shell
+# (the soft and the hard limit both): its window opens, the player plays the middle cell, the
+# computer answers in another, and Ctrl+Q ends the program with status 0. Run it inside on-xvfb
+# and on-openbox.
+# Usage: fewfiles.py LIMIT PROGRAM [ARGUMENT...]
+
+import resource
+import subprocess
+import sys
+import time
+
+import gi
+
+gi.require_version("Gdk", "3.0")
+from gi.repository import Gdk  # noqa: E402
+
+limit, command = int(sys.argv[1]), sys.argv[2:]
+
+# The nine cells' places in the window, in pixels: left, top, width, height.
+CELLS = [(8, 8, 49, 57), (72, 8, 49, 57), (136, 8, 57, 57),
+         (8, 80, 49, 49), (72, 80, 49, 49), (136, 80, 57, 49),
+         (8, 144, 49, 49), (72, 144, 57, 49), (144, 152, 49, 41)]
+
+
+def fail(message):
+    print("FAIL", message)
+    sys.exit(1)
+
+
+def xdotool(*arguments):
+    return subprocess.run(["xdotool", *arguments], capture_output=True, text=True,
+                          timeout=30).stdout.split()
+
+
+def cells_with_ink(window):
+    """The numbers of the cells that show a stone: ink well inside them, away from the grid and
+    the cursor's frame."""
+    info = subprocess.run(["xwininfo", "-id", window], capture_output=True, text=True).stdout
+    place = dict(line.strip().split(": ", 1) for line in info.splitlines() if ": " in line)
+    if "Absolute upper-left X" not in place:
+        fail(f"the window is gone (status {program.wait(timeout=20)})")
+    left, top = int(place["Absolute upper-left X"]), int(place["Absolute upper-left Y"])
+    shot = Gdk.pixbuf_get_from_window(Gdk.get_default_root_window(), left, top, 200, 200)
+    pixels, stride, channels = shot.get_pixels(), shot.get_rowstride(), shot.get_n_channels()
+    inked = []
+    for number, (x, y, width, height) in enumerate(CELLS, start=1):
+        ink = 0
+        for row in range(y + 8, y + height - 8):
+            for column in range(x + 8, x + width - 8):
+                at = row * stride + column * channels
+                ink += sum(pixels[at:at + 3]) < 3 * 128
+        if ink > 20:
+            inked.append(number)
+    return inked
+
+
+def allow_few_files():
+    resource.setrlimit(resource.RLIMIT_NOFILE, (limit, limit))
+
+
+program = subprocess.Popen(command, preexec_fn=allow_few_files)
+try:
+    found = subprocess.run(["timeout", "20", "xdotool", "search", "--sync", "--onlyvisible",
+                            "--name", "^Morvel$"], capture_output=True, text=True).stdout.split()
+    if not found:
+        fail(f"with {limit} open files the window did not open (status {program.poll()})")
+    window = found[0]
+    xdotool("windowactivate", "--sync", window)
+    if cells_with_ink(window):
+        fail("a stone stands on the board before the first move")
+    xdotool("key", "5")
+    deadline = time.monotonic() + 20
+    inked = cells_with_ink(window)
+    while len(inked) < 2 and time.monotonic() < deadline and program.poll() is None:
+        time.sleep(0.2)
+        inked = cells_with_ink(window)
+    if len(inked) != 2 or 5 not in inked:
+        fail(f"after the middle cell the stones stand in {inked} (status {program.poll()})")
+    xdotool("key", "ctrl+q")
+    status = program.wait(timeout=20)
+    if status != 0:
+        fail(f"Ctrl+Q ended the program with status {status}")
+finally:
+    if program.poll() is None:
+        program.kill()
+        program.wait()
+print(f"ok: with {limit} open files the program played a move and ended")
