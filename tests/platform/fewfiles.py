@@ -5,10 +5,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # The program started with only a few files allowed open, as `ulimit -n LIMIT` leaves a shell
-# (the soft and the hard limit both): its window opens, the player plays the middle cell, the
+# (the soft and the hard limit both; with --soft, `ulimit -S -n LIMIT`, the soft one alone): its
+# window opens, its soft limit stands at the hard one, the player plays the middle cell, the
 # computer answers in another, and Ctrl+Q ends the program with status 0. Run it inside on-xvfb
 # and on-openbox.
-# Usage: fewfiles.py LIMIT PROGRAM [ARGUMENT...]
+# Usage: fewfiles.py LIMIT [--soft] PROGRAM [ARGUMENT...]
 
 import resource
 import subprocess
@@ -20,7 +21,8 @@ import gi
 gi.require_version("Gdk", "3.0")
 from gi.repository import Gdk  # noqa: E402
 
-limit, command = int(sys.argv[1]), sys.argv[2:]
+limit, soft_only = int(sys.argv[1]), sys.argv[2] == "--soft"
+command = sys.argv[3:] if soft_only else sys.argv[2:]
 
 # The nine cells' places in the window, in pixels: left, top, width, height.
 CELLS = [(8, 8, 49, 57), (72, 8, 49, 57), (136, 8, 57, 57),
@@ -61,7 +63,16 @@ def cells_with_ink(window):
 
 
 def allow_few_files():
-    resource.setrlimit(resource.RLIMIT_NOFILE, (limit, limit))
+    hard = resource.getrlimit(resource.RLIMIT_NOFILE)[1] if soft_only else limit
+    resource.setrlimit(resource.RLIMIT_NOFILE, (limit, hard))
+
+
+def open_file_limits(pid):
+    with open(f"/proc/{pid}/limits") as limits:
+        for line in limits:
+            if line.startswith("Max open files"):
+                return [int(value) for value in line.split()[3:5]]
+    return []
 
 
 program = subprocess.Popen(command, preexec_fn=allow_few_files)
@@ -71,6 +82,9 @@ try:
     if not found:
         fail(f"with {limit} open files the window did not open (status {program.poll()})")
     window = found[0]
+    soft, hard = open_file_limits(program.pid)
+    if soft != hard:
+        fail(f"the program runs with a soft limit of {soft} open files under a hard one of {hard}")
     xdotool("windowactivate", "--sync", window)
     if cells_with_ink(window):
         fail("a stone stands on the board before the first move")
