@@ -87,8 +87,8 @@ private slots:
             }
         }
         const int pixels = shown.width() * shown.height();
-        QVERIFY2(difference <= 4 * pixels, qPrintable(QString::number(difference / pixels)));
-        QVERIFY2(inkApart <= pixels / 100, qPrintable(QString::number(inkApart)));
+        QVERIFY2(difference <= pixels, qPrintable(QString::number(double(difference) / pixels)));
+        QVERIFY2(inkApart <= pixels / 1000, qPrintable(QString::number(inkApart)));
     }
 
     void aCellDrawsItsNewPicture() {
