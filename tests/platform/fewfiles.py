@@ -7,10 +7,14 @@
 # The program started with only a few files allowed open, as `ulimit -n LIMIT` leaves a shell
 # (the soft and the hard limit both; with --soft, `ulimit -S -n LIMIT`, the soft one alone): its
 # window opens, its soft limit stands at the hard one, the player plays the middle cell, the
-# computer answers in another, and Ctrl+Q ends the program with status 0. Run it inside on-xvfb
+# computer answers in another, and Ctrl+Q ends the program with status 0. The files that the
+# commands before the program hold open (a fake clock's, one left by the test runner) are
+# allowed on top, so that the program has what it would have from a shell. Run it inside on-xvfb
 # and on-openbox.
-# Usage: fewfiles.py LIMIT [--soft] PROGRAM [ARGUMENT...]
+# With --scale, the program runs at that scale factor, where it draws its fine pictures.
+# Usage: fewfiles.py LIMIT [--soft] [--scale FACTOR] PROGRAM [ARGUMENT...]
 
+import os
 import resource
 import subprocess
 import sys
@@ -21,8 +25,13 @@ import gi
 gi.require_version("Gdk", "3.0")
 from gi.repository import Gdk  # noqa: E402
 
-limit, soft_only = int(sys.argv[1]), sys.argv[2] == "--soft"
-command = sys.argv[3:] if soft_only else sys.argv[2:]
+limit, command = int(sys.argv[1]), sys.argv[2:]
+soft_only, scale = False, 1
+while command[0].startswith("--"):
+    if command[0] == "--soft":
+        soft_only, command = True, command[1:]
+    else:
+        scale, command = int(command[1]), command[2:]
 
 # The nine cells' places in the window, in pixels: left, top, width, height.
 CELLS = [(8, 8, 49, 57), (72, 8, 49, 57), (136, 8, 57, 57),
@@ -48,10 +57,12 @@ def cells_with_ink(window):
     if "Absolute upper-left X" not in place:
         fail(f"the window is gone (status {program.wait(timeout=20)})")
     left, top = int(place["Absolute upper-left X"]), int(place["Absolute upper-left Y"])
-    shot = Gdk.pixbuf_get_from_window(Gdk.get_default_root_window(), left, top, 200, 200)
+    shot = Gdk.pixbuf_get_from_window(Gdk.get_default_root_window(), left, top, 200 * scale,
+                                      200 * scale)
     pixels, stride, channels = shot.get_pixels(), shot.get_rowstride(), shot.get_n_channels()
     inked = []
-    for number, (x, y, width, height) in enumerate(CELLS, start=1):
+    for number, cell in enumerate(CELLS, start=1):
+        x, y, width, height = (value * scale for value in cell)
         ink = 0
         for row in range(y + 8, y + height - 8):
             for column in range(x + 8, x + width - 8):
@@ -62,9 +73,20 @@ def cells_with_ink(window):
     return inked
 
 
+def files_left_open():
+    """How many files, beyond the standard three, a program started like this one finds open."""
+    count = subprocess.run([*command[:-1], sys.executable, "-c",
+                            "import os; print(len(os.listdir('/proc/self/fd')) - 1)"],
+                           capture_output=True, text=True, check=True).stdout
+    return int(count) - 3
+
+
+allowed = limit + files_left_open()
+
+
 def allow_few_files():
-    hard = resource.getrlimit(resource.RLIMIT_NOFILE)[1] if soft_only else limit
-    resource.setrlimit(resource.RLIMIT_NOFILE, (limit, hard))
+    hard = resource.getrlimit(resource.RLIMIT_NOFILE)[1] if soft_only else allowed
+    resource.setrlimit(resource.RLIMIT_NOFILE, (allowed, hard))
 
 
 def open_file_limits(pid):
@@ -75,7 +97,8 @@ def open_file_limits(pid):
     return []
 
 
-program = subprocess.Popen(command, preexec_fn=allow_few_files)
+program = subprocess.Popen(command, preexec_fn=allow_few_files,
+                           env=dict(os.environ, QT_SCALE_FACTOR=str(scale)))
 try:
     found = subprocess.run(["timeout", "20", "xdotool", "search", "--sync", "--onlyvisible",
                             "--name", "^Morvel$"], capture_output=True, text=True).stdout.split()
@@ -104,4 +127,5 @@ finally:
     if program.poll() is None:
         program.kill()
         program.wait()
-print(f"ok: with {limit} open files the program played a move and ended")
+print(f"ok: with {limit} open files ({allowed} with those held before it) the program played a "
+      "move and ended")
