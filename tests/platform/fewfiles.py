@@ -81,7 +81,9 @@ def files_left_open():
     return int(count) - 3
 
 
-allowed = limit + files_left_open()
+# Under UndefinedBehaviorSanitizer, its check of an object's type opens a pipe of its own, two
+# files the program itself does not use.
+allowed = limit + files_left_open() + (2 if "UBSAN_OPTIONS" in os.environ else 0)
 
 
 def allow_few_files():
