@@ -46,33 +46,45 @@ std::optional<Refusal> platformRefusal(const QtArguments& qt) {
 
 // From a small screen at half its size to a dense one at eight times; beyond these the window
 // is too small to read or too large for any screen, and Qt's sums of its places overflow.
-std::optional<Refusal> scaleRefusal(const char* variable, const QString& factor) {
-    constexpr double smallest = 0.5, largest = 8;
-    bool isNumber = false;
-    const double value = factor.toDouble(&isNumber);
-    if (isNumber && std::isfinite(value) && value >= smallest && value <= largest)
-        return std::nullopt;
-    return Refusal{QStringLiteral("morvel: %1 \"%2\" is no scale for a screen; give a number "
-                                  "from %3 to %4")
-                       .arg(QLatin1String(variable), readable(factor))
-                       .arg(smallest)
-                       .arg(largest),
-                   1};
+constexpr double smallestScale = 0.5, largestScale = 8;
+
+bool isUsableScale(double scale) {
+    return std::isfinite(scale) && scale >= smallestScale && scale <= largestScale;
 }
 
-// QT_SCALE_FACTOR scales every screen; QT_SCREEN_SCALE_FACTORS gives one factor a screen,
-// "factor;..." or "name=factor;...".
+Refusal scaleRefused(const QString& what) {
+    return Refusal{
+        QStringLiteral("morvel: %1 is no scale for a screen; give a number from %2 to %3")
+            .arg(what)
+            .arg(smallestScale)
+            .arg(largestScale),
+        1};
+}
+
+// QT_SCALE_FACTOR scales every screen, QT_SCREEN_SCALE_FACTORS each screen ("factor;..." or
+// "name=factor;..."), and Qt multiplies the two.
 std::optional<Refusal> scaleRefusal() {
     const QString everyScreen = qEnvironmentVariable("QT_SCALE_FACTOR");
+    double common = 1;
     if (!everyScreen.isEmpty()) {
-        if (std::optional<Refusal> refused = scaleRefusal("QT_SCALE_FACTOR", everyScreen))
-            return refused;
+        bool isNumber = false;
+        common = everyScreen.toDouble(&isNumber);
+        if (!isNumber || !isUsableScale(common))
+            return scaleRefused(
+                QStringLiteral("QT_SCALE_FACTOR \"%1\"").arg(readable(everyScreen)));
     }
     const QString perScreen = qEnvironmentVariable("QT_SCREEN_SCALE_FACTORS");
     for (const QString& entry : perScreen.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
         const QString factor = entry.section(QLatin1Char('='), -1);
-        if (std::optional<Refusal> refused = scaleRefusal("QT_SCREEN_SCALE_FACTORS", factor))
-            return refused;
+        bool isNumber = false;
+        const double screen = factor.toDouble(&isNumber);
+        if (!isNumber || !isUsableScale(screen))
+            return scaleRefused(
+                QStringLiteral("QT_SCREEN_SCALE_FACTORS \"%1\"").arg(readable(factor)));
+        if (!isUsableScale(common * screen))
+            return scaleRefused(QStringLiteral("QT_SCALE_FACTOR \"%1\" times "
+                                               "QT_SCREEN_SCALE_FACTORS \"%2\"")
+                                    .arg(readable(everyScreen), readable(factor)));
     }
     return std::nullopt;
 }

@@ -247,6 +247,11 @@ private slots:
         QTest::newRow("one screen's factor of several")
             << QStringList() << QStringList{"QT_SCREEN_SCALE_FACTORS", "1;screen=1e9"} << 1
             << scale.arg("QT_SCREEN_SCALE_FACTORS", "1e9");
+        QTest::newRow("the two factors together")
+            << QStringList() << QStringList{"QT_SCALE_FACTOR", "4", "QT_SCREEN_SCALE_FACTORS", "4"}
+            << 1
+            << "morvel: QT_SCALE_FACTOR \"4\" times QT_SCREEN_SCALE_FACTORS \"4\" is no scale for "
+               "a screen; give a number from 0.5 to 8\n";
         const QString inMemory =
             QStringLiteral("morvel: the Qt platform plugin \"%1\" (%2) draws the window in "
                            "memory, on no screen\n");
