@@ -75,6 +75,7 @@ int main(int argc, char** argv) {
     morvel::QtArguments qt = morvel::qtArguments(givenArguments);
     for (const QString& line : qt.ignored)
         std::fprintf(stderr, "%s\n", qPrintable(line));
+    raiseOpenFileLimit();
     if (const std::optional<morvel::Refusal> refusal = morvel::refusal(qt)) {
         std::fprintf(stderr, "%s\n", qPrintable(refusal->line));
         return refusal->status;
@@ -84,7 +85,6 @@ int main(int argc, char** argv) {
         asked().display = qEnvironmentVariable("DISPLAY");
     asked().waylandDisplay = qEnvironmentVariable("WAYLAND_DISPLAY");
     asked().askedPlatform = morvel::askedPlatforms(qt).value(0);
-    raiseOpenFileLimit();
 
     std::vector<char*> qtArgv;
     for (QByteArray& argument : qt.handedOn)

@@ -7,6 +7,8 @@
 #include "platform/readable.h"
 #include "startup/qtoptions.h"
 
+#include <sys/resource.h>
+
 #include <cmath>
 
 namespace morvel {
@@ -89,6 +91,20 @@ std::optional<Refusal> scaleRefusal() {
     return std::nullopt;
 }
 
+// Below this many open files Qt's X11 platform stops before it shows a window, and waits for
+// ever (at 8, or at 10 with a screen reader's bus); at 12 the game plays on X11.
+std::optional<Refusal> fileLimitRefusal() {
+    constexpr rlim_t fewestFiles = 12;
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur >= fewestFiles)
+        return std::nullopt;
+    return Refusal{QStringLiteral("morvel: only %1 files may be open at once (ulimit -n); the "
+                                  "game needs %2")
+                       .arg(limit.rlim_cur)
+                       .arg(fewestFiles),
+                   1};
+}
+
 } // namespace
 
 // Qt tries the plugins of a list "name:arguments;name..." in turn, and matches the names in any
@@ -104,7 +120,9 @@ QStringList askedPlatforms(const QtArguments& qt) {
 std::optional<Refusal> refusal(const QtArguments& qt) {
     if (std::optional<Refusal> platform = platformRefusal(qt))
         return platform;
-    return scaleRefusal();
+    if (std::optional<Refusal> scale = scaleRefusal())
+        return scale;
+    return fileLimitRefusal();
 }
 
 } // namespace morvel

@@ -6,7 +6,8 @@
 
 // What start-up is given, checked before the application object is made, for what Qt would
 // take without a word and run with no window that a player could see: a platform plugin that
-// shows none, or a scale factor that no screen can use (QT_SCALE_FACTOR, QT_SCREEN_SCALE_FACTORS).
+// shows none, a scale factor that no screen can use (QT_SCALE_FACTOR, QT_SCREEN_SCALE_FACTORS),
+// or too few files allowed open.
 
 #include <QStringList>
 
@@ -25,7 +26,8 @@ struct Refusal {
 // of QT_QPA_PLATFORM.
 QStringList askedPlatforms(const QtArguments& qt);
 
-// Nothing when the program may go on and make the application object.
+// Nothing when the program may go on and make the application object. The open-file limit is
+// checked as it stands; raise it first.
 std::optional<Refusal> refusal(const QtArguments& qt);
 
 } // namespace morvel

@@ -14,6 +14,7 @@
 #include <QtTest>
 
 #include <csignal>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -47,9 +48,9 @@ struct Started {
     QTemporaryDir runtimeFolder; // private, as a session's is
 
     // No display at all unless `onTheDisplay` keeps this session's X server, or `variables`
-    // give one.
+    // give one; `fileLimit`, when given, is the soft and the hard limit of open files.
     Started(const QStringList& arguments, const QMap<QString, QString>& variables,
-            bool onTheDisplay) {
+            bool onTheDisplay, rlim_t fileLimit = 0) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
             if (!onTheDisplay || QLatin1String(name) != QLatin1String("DISPLAY"))
@@ -63,7 +64,13 @@ struct Started {
                 environment.insert(it.key(), it.value());
         }
         program.setProcessEnvironment(environment);
-        program.setChildProcessModifier([] { setpgid(0, 0); });
+        program.setChildProcessModifier([fileLimit] {
+            setpgid(0, 0);
+            if (fileLimit > 0) {
+                const rlimit limit{fileLimit, fileLimit};
+                setrlimit(RLIMIT_NOFILE, &limit);
+            }
+        });
         program.start(QStringLiteral(MORVEL_PROGRAM), arguments);
     }
 
@@ -334,6 +341,15 @@ private slots:
         QCOMPARE(result.err, lines);
         QCOMPARE(result.status, 0);
         QCOMPARE(place, placeWithNothingGiven());
+    }
+
+    // With too few files allowed open Qt would stop before it shows a window and wait for ever.
+    void tooFewFiles() {
+        Started started({}, {}, true, 8);
+        const Run result = started.finish(10);
+        QCOMPARE(result.err, QStringLiteral("morvel: only 8 files may be open at once (ulimit -n); "
+                                            "the game needs 12\n"));
+        QCOMPARE(result.status, 1);
     }
 
 private:
