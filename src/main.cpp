@@ -2,17 +2,23 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Reads the command line, opens the windowing system and runs the program on the real runtime.
+// Reads the command line, checks what start-up is given, opens the windowing system and runs the
+// program on the real runtime.
 
-#include "runtime/qtruntime.h"
 #include "platform/startupfailure.h"
+#include "runtime/qtruntime.h"
 #include "startup/commandline.h"
 #include "startup/program.h"
+#include "startup/qtoptions.h"
+#include "startup/startupcheck.h"
 
 #include <QApplication>
 
+#include <sys/resource.h>
+
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -22,15 +28,16 @@ QStringList& startupComplaints() {
     return complaints;
 }
 
-// The X display that Qt opens: the one -display names, or DISPLAY.
-QString& xDisplay() {
-    static QString display;
-    return display;
+// What Qt is asked to open: the X display that the last -display names, or DISPLAY, and the
+// platform plugin it tries first.
+morvel::StartupEnvironment& asked() {
+    static morvel::StartupEnvironment environment;
+    return environment;
 }
 
 [[noreturn]] void failStartup(const QString& platformWithoutScreen = {}) {
-    const morvel::StartupEnvironment environment{
-        xDisplay(), qEnvironmentVariable("WAYLAND_DISPLAY"), platformWithoutScreen};
+    morvel::StartupEnvironment environment = asked();
+    environment.platformWithoutScreen = platformWithoutScreen;
     const QString line = morvel::startupFailure(startupComplaints(), environment);
     std::fprintf(stderr, "%s\n", qPrintable(line));
     std::_Exit(EXIT_FAILURE);
@@ -44,23 +51,52 @@ void startupMessages(QtMsgType type, const QMessageLogContext&, const QString& m
         failStartup();
 }
 
+// Each thread of Qt's and of GLib's holds a few files open, and some abort when they cannot
+// open one; a session's soft limit may lie well below what the system allows.
+void raiseOpenFileLimit() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur < limit.rlim_max) {
+        limit.rlim_cur = limit.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &limit);
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     QStringList arguments;
-    for (int i = 0; i < argc; ++i)
+    QList<QByteArray> givenArguments;
+    for (int i = 0; i < argc; ++i) {
         arguments << QString::fromLocal8Bit(argv[i]);
+        givenArguments << QByteArray(argv[i]);
+    }
     if (const std::optional<int> status = morvel::answerCommandLine(arguments))
         return *status;
-    xDisplay() = morvel::displayOption(arguments);
-    if (xDisplay().isEmpty())
-        xDisplay() = qEnvironmentVariable("DISPLAY");
+    morvel::QtArguments qt = morvel::qtArguments(givenArguments);
+    for (const QString& line : qt.ignored)
+        std::fprintf(stderr, "%s\n", qPrintable(line));
+    raiseOpenFileLimit();
+    if (const std::optional<morvel::Refusal> refusal = morvel::refusal(qt)) {
+        std::fprintf(stderr, "%s\n", qPrintable(refusal->line));
+        return refusal->status;
+    }
+    asked().display = qt.display.value_or(QString());
+    if (asked().display.isEmpty())
+        asked().display = qEnvironmentVariable("DISPLAY");
+    asked().waylandDisplay = qEnvironmentVariable("WAYLAND_DISPLAY");
+    asked().askedPlatform = morvel::askedPlatforms(qt).value(0);
+
+    std::vector<char*> qtArgv;
+    for (QByteArray& argument : qt.handedOn)
+        qtArgv.push_back(argument.data());
+    qtArgv.push_back(nullptr);
+    int qtArgc = static_cast<int>(qtArgv.size()) - 1;
 
     // The program keeps no session state; a session manager left over from another session
     // would only delay the start or end it.
     qunsetenv("SESSION_MANAGER");
     qInstallMessageHandler(startupMessages);
-    QApplication application(argc, argv);
+    QApplication application(qtArgc, qtArgv.data());
     if (QGuiApplication::screens().isEmpty())
         failStartup(QGuiApplication::platformName());
     qInstallMessageHandler(nullptr);

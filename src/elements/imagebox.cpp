@@ -6,7 +6,9 @@
 
 #include "elements/clicks.h"
 #include "elements/focusframe.h"
+#include "elements/stretch.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace morvel {
@@ -20,7 +22,7 @@ ImageBox::ImageBox(QWidget* parent)
 void ImageBox::setPicture(const Picture& picture) {
     const int previous = m_picture.number;
     m_picture = picture;
-    m_scaledFine = QPixmap();
+    m_shown = QPixmap();
     update();
     emit pictureChanged(previous);
 }
@@ -36,29 +38,33 @@ void ImageBox::press() {
     m_clicks->press();
 }
 
-// At one device pixel to a logical one the bitmap is stretched pixel for pixel, as designed. On
-// a denser screen the fine drawing is scaled down to the box's device pixels, which keeps the
-// strokes even and their edges sharp.
-void ImageBox::paintEvent(QPaintEvent*) {
+void ImageBox::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     if (!m_picture.isNull())
-        drawPicture(painter);
+        drawPicture(painter, event->region());
     paintFocusFrame(*this, painter, m_cursorOn);
 }
 
-void ImageBox::drawPicture(QPainter& painter) const {
+// The picture is made for the box's device pixels once a size, and copied unscaled one rectangle
+// of the region at a time: a copy clipped to a region of many rectangles goes line by line, and
+// the painter hands a tall one to worker threads, each of which needs files of its own.
+// At one device pixel to a logical one, or less, the bitmap is stretched pixel for pixel, as
+// designed. On a denser screen the fine drawing is made smaller to the box's device pixels,
+// which keeps the strokes even and their edges sharp.
+void ImageBox::drawPicture(QPainter& painter, const QRegion& region) const {
     const qreal ratio = devicePixelRatioF();
-    if (ratio <= 1 || m_picture.fine.isNull()) {
-        painter.drawPixmap(rect(), m_picture.bitmap);
-        return;
-    }
     const QSize devicePixels = (QSizeF(size()) * ratio).toSize();
-    if (m_scaledFine.size() != devicePixels || m_scaledFine.devicePixelRatio() != ratio) {
-        m_scaledFine =
-            m_picture.fine.scaled(devicePixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        m_scaledFine.setDevicePixelRatio(ratio);
+    if (m_shown.size() != devicePixels || m_shown.devicePixelRatio() != ratio) {
+        m_shown = QPixmap::fromImage(ratio <= 1 || m_picture.fine.isNull()
+                                         ? stretched(m_picture.bitmap.toImage(), devicePixels)
+                                         : averaged(m_picture.fine.toImage(), devicePixels));
+        m_shown.setDevicePixelRatio(ratio);
     }
-    painter.drawPixmap(QPoint(0, 0), m_scaledFine);
+    for (const QRect& part : region) {
+        painter.setClipRect(part);
+        painter.drawPixmap(QPoint(0, 0), m_shown);
+    }
+    painter.setClipping(false);
 }
 
 } // namespace morvel

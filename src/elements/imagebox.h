@@ -46,10 +46,10 @@ protected:
 
 private:
     Clicks* m_clicks;
-    void drawPicture(QPainter& painter) const;
+    void drawPicture(QPainter& painter, const QRegion& region) const;
 
     Picture m_picture;
-    mutable QPixmap m_scaledFine; // the fine drawing at the box's device pixels, made once
+    mutable QPixmap m_shown; // the picture at the box's device pixels, made once a size
     QString m_tag;
     bool m_cursorOn = false;
 };

@@ -4,6 +4,8 @@
 
 #include "platform/startupfailure.h"
 
+#include "platform/readable.h"
+
 #include <QRegularExpression>
 
 namespace morvel {
@@ -22,34 +24,50 @@ QString pluginNamed(const QStringList& messages) {
     return {};
 }
 
-// Qt's reasons, without its general advice and the lines that only repeat the plugin's name.
-QString reasons(const QStringList& messages) {
+// Qt's advice, since 6.5, whenever the X11 plugin fails for any cause: that a library it needs
+// may be missing. It is the cause only when nothing else says why.
+bool isLibraryAdvice(const QString& line) {
+    return line.startsWith(QLatin1String("From 6.5.0,")) &&
+           line.contains(QLatin1String("xcb-cursor"));
+}
+
+// Qt's reasons, without its general advice and the lines that only repeat the plugin's name, the
+// names of displays in them made readable.
+QString reasons(const QStringList& messages, const StartupEnvironment& environment) {
     QStringList kept;
+    QStringList advice;
     for (const QString& message : messages) {
-        const QString line = message.section(QLatin1Char('\n'), 0, 0).trimmed();
+        QString line = message.section(QLatin1Char('\n'), 0, 0).trimmed();
         if (line.isEmpty() || line.startsWith(QLatin1String("Could not load the Qt platform")) ||
             line.startsWith(QLatin1String("This application failed to start")) ||
             line.startsWith(QLatin1String("QStandardPaths:")))
             continue;
-        kept << line;
+        for (const QString& display : {environment.display, environment.waylandDisplay}) {
+            if (!display.isEmpty())
+                line.replace(display, readable(display));
+        }
+        (isLibraryAdvice(line) ? advice : kept) << line;
     }
-    return kept.join(QLatin1String("; "));
+    return (kept.isEmpty() ? advice : kept).join(QLatin1String("; "));
 }
 
 } // namespace
 
 QString startupFailure(const QStringList& messages, const StartupEnvironment& environment) {
-    const QString why = reasons(messages);
+    const QString why = reasons(messages, environment);
     const QString because = why.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(why);
     if (!environment.platformWithoutScreen.isEmpty())
         return QStringLiteral("morvel: the Qt platform plugin \"%1\" found no screen%2")
             .arg(environment.platformWithoutScreen, because);
-    const QString plugin = pluginNamed(messages);
+    const QString named = pluginNamed(messages);
+    const QString plugin = named.isEmpty() ? environment.askedPlatform : named;
     const bool x11 = plugin == QLatin1String("xcb");
     const bool wayland = plugin.startsWith(QLatin1String("wayland"));
     if (!plugin.isEmpty() && !x11 && !wayland)
-        return QStringLiteral("morvel: cannot load the Qt platform plugin \"%1\"%2")
-            .arg(plugin, because);
+        return (named.isEmpty()
+                    ? QStringLiteral("morvel: the Qt platform plugin \"%1\" failed to start%2")
+                    : QStringLiteral("morvel: cannot load the Qt platform plugin \"%1\"%2"))
+            .arg(readable(plugin), because);
     if (environment.display.isEmpty() && environment.waylandDisplay.isEmpty())
         return QStringLiteral("morvel: cannot open a display; start it from a desktop session "
                               "(DISPLAY or WAYLAND_DISPLAY must be set)");
@@ -57,10 +75,10 @@ QString startupFailure(const QStringList& messages, const StartupEnvironment& en
         const QString display = environment.waylandDisplay.isEmpty() ? QStringLiteral("wayland-0")
                                                                      : environment.waylandDisplay;
         return QStringLiteral("morvel: cannot open the Wayland display \"%1\"%2")
-            .arg(display, because);
+            .arg(readable(display), because);
     }
     return QStringLiteral("morvel: cannot open the X display \"%1\"%2")
-        .arg(environment.display, because);
+        .arg(readable(environment.display), because);
 }
 
 } // namespace morvel

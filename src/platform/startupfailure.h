@@ -17,6 +17,7 @@ struct StartupEnvironment {
     QString display;               // DISPLAY
     QString waylandDisplay;        // WAYLAND_DISPLAY
     QString platformWithoutScreen; // a plugin that loaded but found no screen to show a window on
+    QString askedPlatform;         // the plugin that -platform or QT_QPA_PLATFORM asks for first
 };
 
 // `messages` are Qt's complaints in the order they came.

@@ -4,6 +4,8 @@
 
 #include "startup/commandline.h"
 
+#include "platform/readable.h"
+#include "startup/qtoptions.h"
 #include "ui/keytable.h"
 
 #include <QCommandLineParser>
@@ -24,7 +26,8 @@ Noughts and crosses against the computer, on a hand-drawn board.
 Options:
   -h, --help     show this help and exit
   -v, --version  show the version and exit
-Qt's own options (-platform, -style, -display, ...) are understood too.
+Qt's options -platform, -platformtheme, -style and -display are understood;
+its others are ignored with a note.
 
 Keys:
 )";
@@ -53,17 +56,6 @@ QString keysInColumns() {
     return text;
 }
 
-// Qt's options that take a value, and those that do not.
-const QStringList qtValueOptions{"platform",      "platformpluginpath",
-                                 "platformtheme", "plugin",
-                                 "qmljsdebugger", "qwindowgeometry",
-                                 "qwindowicon",   "qwindowtitle",
-                                 "session",       "style",
-                                 "stylesheet",    "display",
-                                 "geometry",      "name",
-                                 "title",         "visual"};
-const QStringList qtFlagOptions{"reverse", "widgetcount", "nograb", "dograb", "sync"};
-
 // A parser that knows the program's options and Qt's.
 struct Options {
     QCommandLineParser parser;
@@ -73,10 +65,12 @@ struct Options {
     Options() {
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
         parser.addOptions({help, version});
-        for (const QString& name : qtValueOptions)
-            parser.addOption(QCommandLineOption(name, QString(), QStringLiteral("value")));
-        for (const QString& name : qtFlagOptions)
-            parser.addOption(QCommandLineOption(name));
+        for (const QtOption& option : qtOptions) {
+            const QString name = QLatin1String(option.name);
+            parser.addOption(option.takesValue
+                                 ? QCommandLineOption(name, QString(), QStringLiteral("value"))
+                                 : QCommandLineOption(name));
+        }
     }
 };
 
@@ -107,16 +101,16 @@ std::optional<int> answerCommandLine(const QStringList& arguments) {
     QCommandLineParser& parser = options.parser;
     if (!parser.parse(arguments)) {
         const QStringList unknown = parser.unknownOptionNames();
-        const QString what =
-            unknown.isEmpty()
-                ? withoutFullStop(parser.errorText())
-                : QStringLiteral("unknown option '%1'").arg(spelling(unknown.first(), arguments));
+        const QString what = unknown.isEmpty()
+                                 ? withoutFullStop(parser.errorText())
+                                 : QStringLiteral("unknown option '%1'")
+                                       .arg(readable(spelling(unknown.first(), arguments)));
         std::fprintf(stderr, "morvel: %s; try 'morvel --help'\n", qPrintable(what));
         return 2;
     }
     if (!parser.positionalArguments().isEmpty()) {
         std::fprintf(stderr, "morvel: unexpected argument '%s'; try 'morvel --help'\n",
-                     qPrintable(parser.positionalArguments().first()));
+                     qPrintable(readable(parser.positionalArguments().first())));
         return 2;
     }
     if (parser.isSet(options.help)) {
@@ -130,15 +124,6 @@ std::optional<int> answerCommandLine(const QStringList& arguments) {
         return 0;
     }
     return std::nullopt;
-}
-
-QString displayOption(const QStringList& arguments) {
-    // Qt takes the name only from the next argument, never after "=".
-    for (qsizetype i = 1; i + 1 < arguments.size(); ++i) {
-        if (arguments[i] == QLatin1String("-display") || arguments[i] == QLatin1String("--display"))
-            return arguments[i + 1];
-    }
-    return {};
 }
 
 } // namespace morvel

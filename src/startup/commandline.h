@@ -5,8 +5,8 @@
 #pragma once
 
 // The program's own command-line options, read before the windowing system is opened, so that
-// they work without a display: --help and --version. Qt's options (-platform, -style, ...) are
-// left for the application object.
+// they work without a display: --help and --version. Qt's options are sorted out by
+// qtArguments().
 
 #include <QStringList>
 
@@ -17,8 +17,5 @@ namespace morvel {
 // Prints what the options ask for, or one line naming an unknown option, and returns the exit
 // status; nothing when the program is to start.
 std::optional<int> answerCommandLine(const QStringList& arguments);
-
-// The X display that Qt's option -display names, or nothing.
-QString displayOption(const QStringList& arguments);
 
 } // namespace morvel

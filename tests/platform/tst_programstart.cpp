@@ -2,13 +2,20 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The built program as a terminal runs it: its options without a display, and the one line it
-// prints for each way the windowing system can fail to open.
+// The built program as a terminal runs it: its options without a display, the one line it
+// prints for each way the windowing system can fail to open, and what it makes of what start-up
+// is given on a working X server (run it inside on-xvfb and on-openbox): the line, the status,
+// the window on the screen, and no process left behind.
 
 #include <QFile>
 #include <QProcess>
+#include <QRect>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -27,27 +34,99 @@ QString goneDisplay() {
     }
 }
 
-// Runs the program with `variables` set (an empty value unsets one) and no display at all unless
-// they give one.
-Run run(const QStringList& arguments, const QMap<QString, QString>& variables = {}) {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        environment.remove(QLatin1String(name));
-    QTemporaryDir runtimeFolder; // private, as a session's is
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder.path());
-    for (auto it = variables.begin(); it != variables.end(); ++it)
-        environment.insert(it.key(), it.value());
+// `variables` as name, value, name, value...; an empty value unsets one.
+QMap<QString, QString> variablesFrom(const QStringList& variables) {
+    QMap<QString, QString> map;
+    for (qsizetype i = 0; i + 1 < variables.size(); i += 2)
+        map.insert(variables[i], variables[i + 1]);
+    return map;
+}
+
+// The program started in a process group of its own, so that whatever it leaves can be found.
+struct Started {
     QProcess program;
-    program.setProcessEnvironment(environment);
-    program.start(QStringLiteral(MORVEL_PROGRAM), arguments);
-    if (!program.waitForFinished(20000)) {
-        program.kill();
-        program.waitForFinished();
-        return {-1, {}, QStringLiteral("(did not end)")};
+    QTemporaryDir runtimeFolder; // private, as a session's is
+
+    // No display at all unless `onTheDisplay` keeps this session's X server, or `variables`
+    // give one; `fileLimit`, when given, is the soft and the hard limit of open files.
+    Started(const QStringList& arguments, const QMap<QString, QString>& variables,
+            bool onTheDisplay, rlim_t fileLimit = 0) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+            if (!onTheDisplay || QLatin1String(name) != QLatin1String("DISPLAY"))
+                environment.remove(QLatin1String(name));
+        }
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder.path());
+        for (auto it = variables.begin(); it != variables.end(); ++it) {
+            if (it.value().isEmpty())
+                environment.remove(it.key());
+            else
+                environment.insert(it.key(), it.value());
+        }
+        program.setProcessEnvironment(environment);
+        program.setChildProcessModifier([fileLimit] {
+            setpgid(0, 0);
+            if (fileLimit > 0) {
+                const rlimit limit{fileLimit, fileLimit};
+                setrlimit(RLIMIT_NOFILE, &limit);
+            }
+        });
+        program.start(QStringLiteral(MORVEL_PROGRAM), arguments);
     }
-    const int status = program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -2;
-    return {status, QString::fromLocal8Bit(program.readAllStandardOutput()),
-            QString::fromLocal8Bit(program.readAllStandardError())};
+
+    // Waits for the end, or kills the program and its group after `seconds`.
+    Run finish(int seconds) {
+        const qint64 group = program.processId();
+        if (!program.waitForFinished(seconds * 1000)) {
+            ::kill(-static_cast<pid_t>(group), SIGKILL);
+            program.waitForFinished();
+            return {-1, {}, QStringLiteral("(did not end)")};
+        }
+        const int status = program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -2;
+        if (::kill(-static_cast<pid_t>(group), 0) == 0) {
+            ::kill(-static_cast<pid_t>(group), SIGKILL);
+            return {-3, {}, QStringLiteral("(left a process running)")};
+        }
+        return {status, QString::fromLocal8Bit(program.readAllStandardOutput()),
+                QString::fromLocal8Bit(program.readAllStandardError())};
+    }
+};
+
+Run run(const QStringList& arguments, const QMap<QString, QString>& variables = {}) {
+    Started started(arguments, variables, false);
+    return started.finish(20);
+}
+
+QString xdotool(const QStringList& arguments) {
+    QProcess tool;
+    tool.start(QStringLiteral("xdotool"), arguments);
+    tool.waitForFinished(15000);
+    return QString::fromLocal8Bit(tool.readAllStandardOutput()).trimmed();
+}
+
+// The main window's place on the screen once it is shown, or an empty rectangle.
+QRect shownWindow(QString* window) {
+    *window = xdotool({"search", "--sync", "--onlyvisible", "--name", "^Morvel$"})
+                  .section(QLatin1Char('\n'), 0, 0);
+    if (window->isEmpty())
+        return {};
+    QMap<QString, int> geometry;
+    for (const QString& line : xdotool({"getwindowgeometry", "--shell", *window}).split('\n'))
+        geometry.insert(line.section('=', 0, 0), line.section('=', 1).toInt());
+    return {geometry["X"], geometry["Y"], geometry["WIDTH"], geometry["HEIGHT"]};
+}
+
+// Starts the program on this session's display, waits for its window and closes it with Ctrl+Q
+// as a player does; `place` is where the window was.
+Run playerRun(const QStringList& arguments, const QMap<QString, QString>& variables, QRect* place) {
+    Started started(arguments, variables, true);
+    QString window;
+    *place = shownWindow(&window);
+    if (!window.isEmpty()) {
+        xdotool({"windowactivate", "--sync", window});
+        xdotool({"key", "--clearmodifiers", "ctrl+q"});
+    }
+    return started.finish(20);
 }
 
 } // namespace
@@ -55,6 +134,14 @@ Run run(const QStringList& arguments, const QMap<QString, QString>& variables = 
 class TestProgramStart : public QObject {
     Q_OBJECT
 private slots:
+    // The window fits the screen in its designed place.
+    void initTestCase() {
+        const QRect place = placeWithNothingGiven();
+        QVERIFY(!place.isEmpty());
+        QVERIFY2(QRect(0, 0, 1280, 1024).contains(place),
+                 qPrintable(xdotool({"getdisplaygeometry"})));
+    }
+
     void help() {
         const Run result = run({QStringLiteral("--help")});
         QCOMPARE(result.status, 0);
@@ -143,13 +230,136 @@ private slots:
         QFETCH(QStringList, arguments);
         QFETCH(QStringList, variables);
         QFETCH(QString, line);
-        QMap<QString, QString> environment;
-        for (qsizetype i = 0; i + 1 < variables.size(); i += 2)
-            environment.insert(variables[i], variables[i + 1]);
-        const Run result = run(arguments, environment);
+        const Run result = run(arguments, variablesFrom(variables));
         QCOMPARE(result.status, 1);
         QCOMPARE(result.err.count('\n'), 1);
         QVERIFY2(result.err.startsWith(line), qPrintable(result.err));
+    }
+
+    // What start-up is given on a working display that Qt would take and run with no window a
+    // player sees, or with one in the wrong place, and options the game has no use for: a line
+    // that names the cause, and either the program ends at once with that status (-1: it starts,
+    // and the player closes it) or it opens its window where it always does.
+    void startUpsOnTheDisplay_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("variables");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("lines");
+        const QString scale = QStringLiteral(
+            "morvel: %1 \"%2\" is no scale for a screen; give a number from 0.5 to 8\n");
+        for (const char* factor : {"0", "NaN", "inf", "1e9", "0.0001", "-1", "large"})
+            QTest::addRow("QT_SCALE_FACTOR=%s", factor)
+                << QStringList() << QStringList{"QT_SCALE_FACTOR", factor} << 1
+                << scale.arg("QT_SCALE_FACTOR", factor);
+        QTest::newRow("one screen's factor of several")
+            << QStringList() << QStringList{"QT_SCREEN_SCALE_FACTORS", "1;screen=1e9"} << 1
+            << scale.arg("QT_SCREEN_SCALE_FACTORS", "1e9");
+        QTest::newRow("the two factors together")
+            << QStringList() << QStringList{"QT_SCALE_FACTOR", "4", "QT_SCREEN_SCALE_FACTORS", "4"}
+            << 1
+            << "morvel: QT_SCALE_FACTOR \"4\" times QT_SCREEN_SCALE_FACTORS \"4\" is no scale for "
+               "a screen; give a number from 0.5 to 8\n";
+        const QString inMemory =
+            QStringLiteral("morvel: the Qt platform plugin \"%1\" (%2) draws the window in "
+                           "memory, on no screen\n");
+        QTest::newRow("-platform offscreen")
+            << QStringList{"-platform", "offscreen"} << QStringList() << 1
+            << inMemory.arg("offscreen", "-platform");
+        QTest::newRow("-platform minimal") << QStringList{"-platform", "minimal"} << QStringList()
+                                           << 1 << inMemory.arg("minimal", "-platform");
+        QTest::newRow("QT_QPA_PLATFORM=offscreen")
+            << QStringList() << QStringList{"QT_QPA_PLATFORM", "offscreen"} << 1
+            << inMemory.arg("offscreen", "QT_QPA_PLATFORM");
+        QTest::newRow("a list, the windowless in capitals, with an argument")
+            << QStringList{"--platform", "xcb;Minimal:enable_fonts"} << QStringList() << 1
+            << inMemory.arg("minimal", "-platform");
+        QTest::newRow("-platform vnc")
+            << QStringList{"-platform", "vnc"} << QStringList() << 1
+            << "morvel: the Qt platform plugin \"vnc\" (-platform) would serve the game to "
+               "anyone on the network, with no password\n";
+        QTest::newRow("-platform vkkhrdisplay")
+            << QStringList{"-platform", "vkkhrdisplay"} << QStringList() << 1
+            << "morvel: the Qt platform plugin \"vkkhrdisplay\" (-platform) shows only Vulkan "
+               "surfaces, not the game's window\n";
+        QTest::newRow("-platform \"\"")
+            << QStringList{"-platform", ""} << QStringList() << 2
+            << "morvel: -platform needs the name of a Qt platform plugin; try 'morvel --help'\n";
+        const QString first = goneDisplay();
+        QString second = first;
+        second.insert(1, QLatin1Char('1'));
+        QTest::newRow("two -display, the last one gone")
+            << QStringList{"-display", first, "-display", second} << QStringList() << 1
+            << QStringLiteral("morvel: cannot open the X display \"%1\" (could not connect to "
+                              "display %1)\n")
+                   .arg(second);
+        const QString longName = QLatin1Char(':') + QString(100000, QLatin1Char('7'));
+        const QString cut = longName.left(37) + QLatin1String("...");
+        QTest::newRow("a display name of 100 KB")
+            << QStringList{"-display", longName} << QStringList() << 1
+            << QStringLiteral("morvel: cannot open the X display \"%1\" (could not connect to "
+                              "display %1)\n")
+                   .arg(cut);
+        QTest::newRow("an unknown option of 100 KB")
+            << QStringList{QStringLiteral("--") + QString(100000, QLatin1Char('x'))}
+            << QStringList() << 2
+            << QStringLiteral("morvel: unknown option '--%1...'; try 'morvel --help'\n")
+                   .arg(QString(35, QLatin1Char('x')));
+        QTest::newRow("-geometry far off the screen")
+            << QStringList{"-geometry", "+99999+99999"} << QStringList() << -1
+            << "morvel: ignoring -geometry: the window opens at its own place and size\n";
+        QTest::newRow("-stylesheet /dev/zero")
+            << QStringList{"-stylesheet", "/dev/zero"} << QStringList() << -1
+            << "morvel: ignoring -stylesheet: the game draws its elements as they are designed\n";
+        QTest::newRow("-reverse, Qt's geometry and title, each once")
+            << QStringList{"-reverse", "-qwindowgeometry=10x10", "--title", "X", "-reverse"}
+            << QStringList() << -1
+            << "morvel: ignoring -reverse: the design places every element from the left\n"
+               "morvel: ignoring -qwindowgeometry: the window opens at its own place and size\n"
+               "morvel: ignoring --title: the window bears the game's own title\n";
+        QTest::newRow("-style fusion")
+            << QStringList{"-style", "fusion"} << QStringList() << -1 << QString();
+        QTest::newRow("-platform=xcb")
+            << QStringList{"-platform=xcb"} << QStringList() << -1 << QString();
+        QTest::newRow("QT_SCALE_FACTOR=1.0")
+            << QStringList() << QStringList{"QT_SCALE_FACTOR", "1.0"} << -1 << QString();
+    }
+
+    void startUpsOnTheDisplay() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, variables);
+        QFETCH(int, status);
+        QFETCH(QString, lines);
+        if (status != -1) {
+            Started started(arguments, variablesFrom(variables), true);
+            const Run result = started.finish(10);
+            QCOMPARE(result.err, lines);
+            QCOMPARE(result.status, status);
+            return;
+        }
+        QRect place;
+        const Run result = playerRun(arguments, variablesFrom(variables), &place);
+        QCOMPARE(result.err, lines);
+        QCOMPARE(result.status, 0);
+        QCOMPARE(place, placeWithNothingGiven());
+    }
+
+    // With too few files allowed open Qt would stop before it shows a window and wait for ever.
+    void tooFewFiles() {
+        Started started({}, {}, true, 8);
+        const Run result = started.finish(10);
+        QCOMPARE(result.err, QStringLiteral("morvel: only 8 files may be open at once (ulimit -n); "
+                                            "the game needs 12\n"));
+        QCOMPARE(result.status, 1);
+    }
+
+private:
+    QRect placeWithNothingGiven() {
+        static const QRect place = [] {
+            QRect shown;
+            const Run result = playerRun({}, {}, &shown);
+            return result.status == 0 && result.err.isEmpty() ? shown : QRect();
+        }();
+        return place;
     }
 };
 

@@ -4,7 +4,8 @@
 
 // Drawing at a scale of 1.5: the one-pixel outlines, where a line drawn in logical pixels takes
 // one device pixel on two sides and two on the others, must be as wide on every side; a cell
-// draws its fine picture scaled to its device pixels, and a new picture anew.
+// draws its fine picture scaled to its device pixels, as Qt's smooth scaling would, and a new
+// picture anew.
 
 #include "elements/imagebox.h"
 #include "support/window.h"
@@ -54,6 +55,40 @@ private slots:
                                widthFrom(image, {w / 2 + 1, 0}, {0, 1}),
                                widthFrom(image, {w / 2 + 1, h - 1}, {0, -1})};
         QCOMPARE(sides, (QList<int>{1, 1, 1, 1}));
+    }
+
+    void picturesAreTheFineDrawingMadeSmaller_data() {
+        QTest::addColumn<QString>("element");
+        QTest::addColumn<int>("picture");
+        QTest::newRow("a tall cell with an X") << "Image1(1)" << 3;
+        QTest::newRow("the short bottom-right cell") << "Image1(9)" << 14;
+        QTest::newRow("the board") << "Image2" << 23;
+    }
+
+    void picturesAreTheFineDrawingMadeSmaller() {
+        QFETCH(QString, element);
+        QFETCH(int, picture);
+        Window window;
+        auto* box = window.form->findChild<morvel::ImageBox*>(element);
+        box->setPicture(morvel::picture(picture));
+        const QImage shown = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage expected =
+            morvel::picture(picture)
+                .fine.toImage()
+                .scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                .convertToFormat(QImage::Format_RGB32);
+        qint64 difference = 0;
+        int inkApart = 0;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                const int a = qGray(shown.pixel(x, y)), b = qGray(expected.pixel(x, y));
+                difference += std::abs(a - b);
+                inkApart += isDark(shown.pixel(x, y)) != isDark(expected.pixel(x, y));
+            }
+        }
+        const int pixels = shown.width() * shown.height();
+        QVERIFY2(difference <= pixels, qPrintable(QString::number(double(difference) / pixels)));
+        QVERIFY2(inkApart <= pixels / 1000, qPrintable(QString::number(inkApart)));
     }
 
     void aCellDrawsItsNewPicture() {
