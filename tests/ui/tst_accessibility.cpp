@@ -264,7 +264,7 @@ private slots:
         QVERIFY(!element->toolTip().isEmpty());
         QAccessibleInterface* interface = accessible(window, option);
         QCOMPARE(interface->text(QAccessible::Description), QString());
-        QCOMPARE(interface->text(QAccessible::Help), element->toolTip());
+        QCOMPARE(interface->text(QAccessible::Help), QString());
         element->setFocus(Qt::TabFocusReason);
         QTest::keyClick(element, Qt::Key_F1);
         QCOMPARE(window.form->announced(), element->toolTip());
