@@ -69,7 +69,24 @@ QAccessibleInterface* CellAccessible::parent() const {
 void* CellAccessible::interface_cast(QAccessible::InterfaceType type) {
     if (type == QAccessible::TableCellInterface)
         return static_cast<QAccessibleTableCellInterface*>(this);
+    if (type == QAccessible::TextInterface)
+        return static_cast<QAccessibleTextInterface*>(this);
     return ElementAccessible::interface_cast(type);
+}
+
+QString CellAccessible::text(int startOffset, int endOffset) const {
+    return name().mid(startOffset, endOffset - startOffset);
+}
+
+void CellAccessible::selection(int, int* startOffset, int* endOffset) const {
+    *startOffset = 0;
+    *endOffset = 0;
+}
+
+QString CellAccessible::attributes(int offset, int* startOffset, int* endOffset) const {
+    *startOffset = offset;
+    *endOffset = offset;
+    return {};
 }
 
 QList<QWidget*> ContainerAccessible::shownChildren() const {

@@ -53,13 +53,32 @@ private:
     std::array<ImageBox*, 9> cells() const;
 };
 
-// A cell, 1 to 9 row by row, in the board's table.
-class CellAccessible : public ElementAccessible, public QAccessibleTableCellInterface {
+// A cell, 1 to 9 row by row, in the board's table. Its name is its text too: Orca 43 takes no
+// notice of a cell's new name, and refreshes the focused cell's braille line on a change of its
+// text.
+class CellAccessible : public ElementAccessible,
+                       public QAccessibleTableCellInterface,
+                       public QAccessibleTextInterface {
 public:
     CellAccessible(BoardCell* cell, Description description);
 
     QAccessibleInterface* parent() const override;
     void* interface_cast(QAccessible::InterfaceType type) override;
+
+    using ElementAccessible::text;
+    QString text(int startOffset, int endOffset) const override;
+    int characterCount() const override { return int(name().size()); }
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    void selection(int, int* startOffset, int* endOffset) const override;
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int* startOffset, int* endOffset) const override;
 
     bool isSelected() const override { return false; }
     QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
@@ -71,6 +90,8 @@ public:
     QAccessibleInterface* table() const override { return parent(); }
 
 private:
+    QString name() const { return text(QAccessible::Name); }
+
     int m_index;
 };
 
