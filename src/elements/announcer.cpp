@@ -14,6 +14,7 @@ Announcer::Announcer(QWidget* parent)
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
     setGeometry(0, 0, 1, 1);
+    m_readable->setObjectName(QStringLiteral("AnnouncementText"));
     m_readable->setGeometry(0, 0, 1, 1);
     hide();
     m_delay.setSingleShot(true);

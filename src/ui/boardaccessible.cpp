@@ -74,18 +74,14 @@ void* CellAccessible::interface_cast(QAccessible::InterfaceType type) {
     return ElementAccessible::interface_cast(type);
 }
 
-QString CellAccessible::text(int startOffset, int endOffset) const {
-    return name().mid(startOffset, endOffset - startOffset);
-}
-
 void CellAccessible::selection(int, int* startOffset, int* endOffset) const {
     *startOffset = 0;
     *endOffset = 0;
 }
 
-QString CellAccessible::attributes(int offset, int* startOffset, int* endOffset) const {
-    *startOffset = offset;
-    *endOffset = offset;
+QString CellAccessible::attributes(int, int* startOffset, int* endOffset) const {
+    *startOffset = 0;
+    *endOffset = 0;
     return {};
 }
 

@@ -53,9 +53,10 @@ private:
     std::array<ImageBox*, 9> cells() const;
 };
 
-// A cell, 1 to 9 row by row, in the board's table. Its name is its text too: Orca 43 takes no
-// notice of a cell's new name, and refreshes the focused cell's braille line on a change of its
-// text.
+// A cell, 1 to 9 row by row, in the board's table. It offers a text, an empty one, so that it
+// can tell of a change of stone as a change of text: Orca 43 takes no notice of a cell's new
+// name and refreshes the focused cell's braille line only on a change of its text. With no text
+// of its own, a cell is read by its name.
 class CellAccessible : public ElementAccessible,
                        public QAccessibleTableCellInterface,
                        public QAccessibleTextInterface {
@@ -66,8 +67,8 @@ public:
     void* interface_cast(QAccessible::InterfaceType type) override;
 
     using ElementAccessible::text;
-    QString text(int startOffset, int endOffset) const override;
-    int characterCount() const override { return int(name().size()); }
+    QString text(int, int) const override { return {}; }
+    int characterCount() const override { return 0; }
     int cursorPosition() const override { return 0; }
     void setCursorPosition(int) override {}
     void selection(int, int* startOffset, int* endOffset) const override;
@@ -78,7 +79,7 @@ public:
     QRect characterRect(int) const override { return {}; }
     int offsetAtPoint(const QPoint&) const override { return -1; }
     void scrollToSubstring(int, int) override {}
-    QString attributes(int offset, int* startOffset, int* endOffset) const override;
+    QString attributes(int, int* startOffset, int* endOffset) const override;
 
     bool isSelected() const override { return false; }
     QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
@@ -90,8 +91,6 @@ public:
     QAccessibleInterface* table() const override { return parent(); }
 
 private:
-    QString name() const { return text(QAccessible::Name); }
-
     int m_index;
 };
 

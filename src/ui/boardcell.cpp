@@ -28,6 +28,7 @@ BoardCell::BoardCell(int number, QWidget* parent)
         if (stoneOf(previous) == stoneOf(picture().number))
             return;
         announceNameChange(*this);
+        // As a change of text too, which carries the new name: see CellAccessible.
         if (isVisible() && QAccessible::isActive()) {
             QAccessibleTextInsertEvent written(
                 this, 0, QAccessible::queryAccessibleInterface(this)->text(QAccessible::Name));

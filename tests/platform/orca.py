@@ -88,10 +88,9 @@ try:
     subprocess.run(["xdotool", "windowactivate", "--sync", found[0]], check=True)
     check(wait_for(0, "speech", r"^Morvel frame") is not None, "Orca speaks the window")
 
+    # The window holds the focus; the first Tab takes it to the board, at its first cell. Orca 43
+    # says the board's name and size first, Orca 48 the row alone.
     mark = press("Tab")
-    check(wait_for(mark, "speech", r"^Board, you play X") is not None, "the first Tab is heard")
-    check(wait_for(mark, "speech", r"^table with 3 rows 3 columns") is not None,
-          "a table of three by three")
     focus_on_board_says_cell(mark, "Row 1, column 1: empty", "the first Tab")
 
     mark = press("Right")
@@ -169,10 +168,22 @@ try:
     check(wait_for(f1, "braille", r"^The AI will preffer a fast win") is not None,
           "and brailled")
 
-    # The played cells, once their moves were told, never show as empty on the braille line.
+    # "New Game" from the keyboard; its question answered, the focus is back on the board, at the
+    # cell last played, empty now.
+    mark = new_game = press("ctrl+n")
+    check(wait_for(mark, "speech", r"Shall I start first\?") is not None, "Ctrl+N asks who starts")
+    mark = press("n")
+    last = played[-1][0].replace("X, yours", "empty")
+    focus_on_board_says_cell(mark, last, "the question box closing")
+    check(wait_for(mark, "speech", r"^(notification )?Let's start\.\.\. Your turn\.") is not None,
+          "and the new game is told")
+
+    # The played cells, once their moves were told, never show as empty on the braille line until
+    # the new game.
     for name, shown_at in played:
         empty = name.replace("X, yours", "empty")
-        stale = [text for kind, text, _ in presented()[shown_at:] if kind == "braille" and empty in text]
+        stale = [text for kind, text, _ in presented()[shown_at:new_game] if kind == "braille"
+                 and empty in text]
         check(not stale, "%s never brailled as empty after its move: %s" % (name, stale[:1]))
 
     key("ctrl+q")
