@@ -124,8 +124,9 @@ try:
         shown_at = wait_until(lambda: next((mark + i for i, (kind, text, _) in
                                             enumerate(presented()[mark:])
                                             if kind == "braille" and re.search(words, text)), None))
-        check(shown_at is not None and told.endswith(presented()[shown_at][1]),
-              "and brailled as spoken")
+        brailled = presented()[shown_at][1] if shown_at is not None else None
+        check(brailled is not None and told.endswith(brailled),
+              "and brailled as spoken: %s" % brailled)
         played.append(("Row %d, column %d: X, yours" % (row, column), shown_at or mark))
         check(previous is None or not any(previous in text for text in spoken()[-len(
             since(mark, "speech")):]), "never with the previous move's words")
