@@ -149,6 +149,17 @@ try:
             wait_for(mark, "speech", r"^New Game")
             mark = press("shift+Tab")
             focus_on_board_says_cell(mark, cursor, "Shift+Tab back to the board")
+            # Away to another window and back, as Alt+Tab does.
+            other = subprocess.Popen(["xmessage", "-name", "elsewhere", "elsewhere"])
+            away = wait_until(lambda: subprocess.run(
+                ["xdotool", "search", "--onlyvisible", "--classname", "^elsewhere$"],
+                capture_output=True, text=True).stdout.split())
+            subprocess.run(["xdotool", "windowactivate", "--sync", away[0]], check=True)
+            mark = len(presented())
+            subprocess.run(["xdotool", "windowactivate", "--sync", found[0]], check=True)
+            focus_on_board_says_cell(mark, cursor, "coming back to the window")
+            other.kill()
+            other.wait()
     else:
         check(False, "the game ended within five moves")
     check(find(window, r"Score: Me: \d+, You: \d+") is not None, "the game has ended")
