@@ -92,6 +92,10 @@ try:
     # says the board's name and size first, Orca 48 the row alone.
     mark = press("Tab")
     focus_on_board_says_cell(mark, "Row 1, column 1: empty", "the first Tab")
+    wait_for(mark, "speech", r"^Row 1, column 3: empty")  # the end of the row Orca reads
+    mark = press("KP_Enter")
+    check(wait_for(mark, "speech", r"^Row 1, column 1: empty") is not None,
+          "Orca's where am I says the cursor's cell")
 
     mark = press("Right")
     check(wait_for(mark, "speech", r"^Row 1, column 2: empty") is not None,
