@@ -41,6 +41,10 @@ def since(mark, kind):
     return [(text, shown) for k, text, shown in presented()[mark:] if k == kind]
 
 
+def said_since(mark):
+    return [text for text, _ in since(mark, "speech")]
+
+
 def wait_for(mark, kind, pattern, seconds=10):
     """The first line of `kind` since `mark` that `pattern` finds, waiting for it."""
     return wait_until(lambda: next((text for text, _ in since(mark, kind)
@@ -101,8 +105,8 @@ try:
     check(wait_for(mark, "speech", r"^Row 1, column 2: empty") is not None,
           "Right speaks the cell it moves to")
     wait_for(mark, "braille", r"Row 1, column 2: empty")
-    check([text for text in spoken()[len(spoken()) - len(since(mark, "speech")):]
-           if re.match(CELL, text)] == ["Row 1, column 2: empty."], "and only that cell")
+    cells = [text for text in said_since(mark) if re.match(CELL, text)]
+    check(cells == ["Row 1, column 2: empty."], "and only that cell: %s" % cells)
 
     # A game: the first move with Space under the cursor, the others by their digits, each move's
     # cell the first empty one. After each move its own words are spoken and brailled.
@@ -132,10 +136,10 @@ try:
         check(brailled is not None and told.endswith(brailled),
               "and brailled as spoken: %s" % brailled)
         played.append(("Row %d, column %d: X, yours" % (row, column), shown_at or mark))
-        check(previous is None or not any(previous in text for text in spoken()[-len(
-            since(mark, "speech")):]), "never with the previous move's words")
+        check(previous is None or not any(previous in text for text in said_since(mark)),
+              "never with the previous move's words")
         previous = told
-        check(not any(text.startswith("About") for text in spoken()[-len(since(mark, "speech")):]),
+        check(not any(text.startswith("About") for text in said_since(mark)),
               "nothing of the move is spoken on About")
         if "Computer plays" in told:
             check(re.search(r"Computer plays O in row \d, column \d\.", told) is not None,
@@ -179,7 +183,7 @@ try:
     f1 = press("F1")
     check(wait_for(f1, "speech", r"^(notification )?The AI will preffer a fast win") is not None,
           "F1 tells the tool tip")
-    check(sum(1 for text in spoken()[-len(since(mark, "speech")):] if "The AI will" in text) == 1,
+    check(sum(1 for text in said_since(mark) if "The AI will" in text) == 1,
           "and the tool tip is heard only then")
     check(wait_for(f1, "braille", r"^The AI will preffer a fast win") is not None,
           "and brailled")
