@@ -132,9 +132,7 @@ try:
         shown_at = wait_until(lambda: next((mark + i for i, (kind, text, _) in
                                             enumerate(presented()[mark:])
                                             if kind == "braille" and re.search(words, text)), None))
-        brailled = presented()[shown_at][1] if shown_at is not None else None
-        check(brailled is not None and told.endswith(brailled),
-              "and brailled as spoken: %s" % brailled)
+        brailled = presented()[shown_at][1] if shown_at is not None else ""
         played.append(("Row %d, column %d: X, yours" % (row, column), shown_at or mark))
         check(previous is None or not any(previous in text for text in said_since(mark)),
               "never with the previous move's words")
@@ -146,6 +144,8 @@ try:
                   "with the computer's stone and its cell")
         reply = wait_until(lambda: reply_box.queryText().getText(0, -1))
         check(reply.strip() in told, "and the reply box's text: %s" % reply.strip())
+        check(re.match(words, brailled) is not None and reply.strip() in brailled,
+              "the braille line shows the move and the reply: %s" % brailled)
         if re.search(r"Score: Me \d+, You \d+\.", told):
             check(re.search(r"I won!!! Wanna play again\?|You won!!! Let's play again!|Draw\.\.\.",
                             told) is not None, "the end of the game and its words are told")
