@@ -100,6 +100,8 @@ try:
     mark = press("KP_Enter")
     check(wait_for(mark, "speech", r"^Row 1, column 1: empty") is not None,
           "Orca's where am I says the cursor's cell")
+    check(wait_for(mark, "speech", r"^column 1 of 3 row 1 of 3") is not None,
+          "and its place in the table")  # the end of where am I
 
     mark = press("Right")
     check(wait_for(mark, "speech", r"^Row 1, column 2: empty") is not None,
