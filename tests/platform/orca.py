@@ -8,8 +8,9 @@
 # what counts is what Orca speaks and what it puts on the braille line, read from its log. The
 # elements' texts are read over the accessibility bus to know what Orca should say. Run it inside
 # on-xvfb, on-openbox, on-atspi and on-orca, which names Orca's log in ORCA_SPEECH. Orca 43 and 48
-# say the same things in slightly different pieces: 48 speaks "notification" apart from its text,
-# and an announcement without that word at all.
+# say the same things in slightly different pieces: a notification's role apart from its text, an
+# announcement (Qt 6.8) without that word, and Orca 48 a row entered from outside the table
+# without the table's name.
 # Usage: orca.py PROGRAM [ARGUMENT...]
 
 import os
