@@ -4,17 +4,22 @@
 
 #include "elements/announcer.h"
 
+#include <QAccessible>
+
 namespace morvel {
 
 Announcer::Announcer(QWidget* parent)
-    : QWidget(parent) {
+    : QWidget(parent)
+    , m_readable(new AnnouncementText(this)) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
     setGeometry(0, 0, 1, 1);
+    m_readable->setObjectName(QStringLiteral("AnnouncementText"));
+    m_readable->setGeometry(0, 0, 1, 1);
     hide();
     m_delay.setSingleShot(true);
     m_delay.setInterval(400);
-    connect(&m_delay, &QTimer::timeout, this, &Announcer::showAnew);
+    connect(&m_delay, &QTimer::timeout, this, &Announcer::tell);
 }
 
 // A text that comes while the last one waits joins it, so that neither is lost.
@@ -23,9 +28,18 @@ void Announcer::announce(const QString& text) {
     m_delay.start();
 }
 
-void Announcer::showAnew() {
+void Announcer::tell() {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QAccessibleAnnouncementEvent announcement(window(), m_text);
+    QAccessible::updateAccessibility(&announcement);
+#else
+    // Orca 48 reads the text by the last name the bus carried for it, so the new name goes
+    // ahead of the notification.
     hide();
+    QAccessibleEvent renamed(m_readable, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&renamed);
     show();
+#endif
 }
 
 } // namespace morvel

@@ -4,13 +4,22 @@
 
 #pragma once
 
-// What a screen reader says of a change without moving the focus: a notification that shows
-// itself anew with each text. It takes no room and no input and paints nothing.
+// What a screen reader says of a change without moving the focus. Where Qt can send an
+// announcement (Qt 6.8 and later), the text is sent as one; before that it is a notification
+// that shows itself anew with each text, holding the text as a readable child, from which Orca
+// builds the braille line. It takes no room and no input and paints nothing.
 
 #include <QTimer>
 #include <QWidget>
 
 namespace morvel {
+
+// The notification's readable child: a screen reader reads it by the announcer's text.
+class AnnouncementText : public QWidget {
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+};
 
 class Announcer : public QWidget {
     Q_OBJECT
@@ -19,16 +28,16 @@ public:
 
     QString text() const { return m_text; }
 
-    // Screen readers speak a notification when it is shown. It is shown a moment after the
-    // change: a move disables and enables a score of elements, and Orca, flooded with their
-    // events, drops the notification among them.
+    // A screen reader is told a moment after the change: a move disables and enables a score of
+    // elements, and Orca, flooded with their events, drops what it is told among them.
     void announce(const QString& text);
 
 private:
-    void showAnew();
+    void tell();
 
     QString m_text;
     QTimer m_delay;
+    AnnouncementText* m_readable;
 };
 
 } // namespace morvel

@@ -59,12 +59,23 @@ QString labelName(const Label* label) {
 }
 
 QAccessibleInterface* accessibleElement(const QString&, QObject* object) {
+    // The notification is read by its child alone: Orca leaves out a child text that repeats
+    // the notification's name, and builds the braille line from the child texts.
     if (auto* announcer = qobject_cast<Announcer*>(object)) {
         return new ElementAccessible(announcer, {.role = [] { return QAccessible::Notification; },
                                                  .name =
-                                                     [announcer] {
-                                                         return announcer->text();
+                                                     [] {
+                                                         return QString();
                                                      }});
+    }
+    if (auto* readable = qobject_cast<AnnouncementText*>(object)) {
+        return new ElementAccessible(
+            readable,
+            {.role = [] { return QAccessible::StaticText; },
+             .name =
+                 [readable] {
+                     return static_cast<const Announcer*>(readable->parentWidget())->text();
+                 }});
     }
     if (auto* cell = qobject_cast<BoardCell*>(object)) {
         return new CellAccessible(cell, {.role = [] { return QAccessible::Cell; },

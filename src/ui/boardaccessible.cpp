@@ -69,7 +69,20 @@ QAccessibleInterface* CellAccessible::parent() const {
 void* CellAccessible::interface_cast(QAccessible::InterfaceType type) {
     if (type == QAccessible::TableCellInterface)
         return static_cast<QAccessibleTableCellInterface*>(this);
+    if (type == QAccessible::TextInterface)
+        return static_cast<QAccessibleTextInterface*>(this);
     return ElementAccessible::interface_cast(type);
+}
+
+void CellAccessible::selection(int, int* startOffset, int* endOffset) const {
+    *startOffset = 0;
+    *endOffset = 0;
+}
+
+QString CellAccessible::attributes(int, int* startOffset, int* endOffset) const {
+    *startOffset = 0;
+    *endOffset = 0;
+    return {};
 }
 
 QList<QWidget*> ContainerAccessible::shownChildren() const {

@@ -53,13 +53,33 @@ private:
     std::array<ImageBox*, 9> cells() const;
 };
 
-// A cell, 1 to 9 row by row, in the board's table.
-class CellAccessible : public ElementAccessible, public QAccessibleTableCellInterface {
+// A cell, 1 to 9 row by row, in the board's table. It offers a text, an empty one, so that it
+// can tell of a change of stone as a change of text: Orca 43 takes no notice of a cell's new
+// name and refreshes the focused cell's braille line only on a change of its text. With no text
+// of its own, a cell is read by its name.
+class CellAccessible : public ElementAccessible,
+                       public QAccessibleTableCellInterface,
+                       public QAccessibleTextInterface {
 public:
     CellAccessible(BoardCell* cell, Description description);
 
     QAccessibleInterface* parent() const override;
     void* interface_cast(QAccessible::InterfaceType type) override;
+
+    using ElementAccessible::text;
+    QString text(int, int) const override { return {}; }
+    int characterCount() const override { return 0; }
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    void selection(int, int* startOffset, int* endOffset) const override;
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* startOffset, int* endOffset) const override;
 
     bool isSelected() const override { return false; }
     QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }

@@ -7,6 +7,8 @@
 #include "elements/accessibilityevents.h"
 #include "engine/movechoice.h"
 
+#include <QAccessible>
+
 namespace morvel {
 
 namespace {
@@ -23,8 +25,15 @@ BoardCell::BoardCell(int number, QWidget* parent)
     : ImageBox(parent)
     , m_number(number) {
     connect(this, &ImageBox::pictureChanged, this, [this](int previous) {
-        if (stoneOf(previous) != stoneOf(picture().number))
-            announceNameChange(*this);
+        if (stoneOf(previous) == stoneOf(picture().number))
+            return;
+        announceNameChange(*this);
+        // As a change of text too, which carries the new name: see CellAccessible.
+        if (isVisible() && QAccessible::isActive()) {
+            QAccessibleTextInsertEvent written(
+                this, 0, QAccessible::queryAccessibleInterface(this)->text(QAccessible::Name));
+            QAccessible::updateAccessibility(&written);
+        }
     });
 }
 

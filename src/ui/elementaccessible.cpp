@@ -11,10 +11,9 @@ namespace morvel {
 QString ElementAccessible::text(QAccessible::Text t) const {
     if (t == QAccessible::Name)
         return m_description.name();
-    if (m_description.toolTipOnRequest && t == QAccessible::Description)
+    // Screen readers read the description at every focus, and Orca 48 the help text too.
+    if (m_description.toolTipOnRequest && (t == QAccessible::Description || t == QAccessible::Help))
         return {};
-    if (m_description.toolTipOnRequest && t == QAccessible::Help)
-        return widget()->toolTip();
     return QAccessibleWidget::text(t);
 }
 

@@ -31,7 +31,7 @@ struct Description {
     };
     // Decoration a screen reader passes over.
     bool decorative = false;
-    // The tool tip as help, read on request, not as the description read at every focus.
+    // The tool tip is told on request only, neither as the description nor as help.
     bool toolTipOnRequest = false;
 };
 

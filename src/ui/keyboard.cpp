@@ -34,10 +34,30 @@ int topRowCell(const QKeyEvent* event) {
     return keycode >= 10 && keycode <= 18 ? int(keycode) - 9 : 0;
 }
 
+// The keys the board answers with the focus on it: the arrows, Home, End, Space and Return.
+bool isBoardKey(const QKeyEvent* event) {
+    if ((event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 // Focus comes from the keyboard only, so a click never leaves a focus frame behind; the window
-// itself holds the focus until the first Tab.
+// itself holds the focus until the first Tab or the first key for the board.
 void Form1::setUpKeyboard() {
     for (QWidget* element : m_keyboardOrder)
         element->setFocusPolicy(Qt::TabFocus);
@@ -58,7 +78,12 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
     if (watched != m_image2)
         return QWidget::eventFilter(watched, event);
     if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
-        moveCursor(m_cursor);
+        m_image1[m_cursor]->setCursorOn(m_image2->hasFocus());
+        // Qt tells a screen reader of the board's focus after this event; the cell's focus is
+        // told after it, so that the cell under the cursor is taken as the focus.
+        if (event->type() == QEvent::FocusIn)
+            QMetaObject::invokeMethod(
+                this, [this] { moveCursor(m_cursor); }, Qt::QueuedConnection);
         return false;
     }
     if (event->type() != QEvent::KeyPress)
@@ -120,6 +145,16 @@ void Form1::keyPressEvent(QKeyEvent* event) {
         event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
     const int key = event->key();
     const int cell = key >= Qt::Key_1 && key <= Qt::Key_9 ? key - Qt::Key_0 : topRowCell(event);
+    const bool onBareWindow =
+        !focusWidget() || focusWidget() == this || focusWidget() == m_clientArea;
+    if (onBareWindow && ((modifiers == Qt::NoModifier && cell != 0) || isBoardKey(event))) {
+        // The first key of a game played from the keyboard brings the focus to the board.
+        m_image2->setFocus(Qt::OtherFocusReason);
+        if (cell == 0) {
+            QCoreApplication::sendEvent(m_image2, event);
+            return;
+        }
+    }
     if (modifiers == Qt::NoModifier && cell != 0) {
         moveCursor(cell);
         m_image1[cell]->press();

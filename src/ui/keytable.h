@@ -25,7 +25,8 @@ inline constexpr std::array<KeyHelp, 7> keyTable{{
     {"Space, Return", "play the cell under the cursor; on any other element, press it"},
     {"Tab, Shift+Tab", "move the focus through the board (one stop), \"New Game\", \"About\", the "
                        "depth buttons, \"Doubles\", \"Singles\", \"Play as X\" and \"Play as O\"; "
-                       "a click never moves it, and while you play it stays on the board"},
+                       "a disabled one is passed over (the sides while a game goes on); a click "
+                       "never moves it, and while you play it stays on the board"},
     {"Ctrl+N", "\"New Game\""},
     {"Ctrl+Q", "close the window, as its close button does; not while the computer thinks"},
     {"F1", "on \"Doubles\" or \"Singles\", tell a screen reader the style's tool tip"},

@@ -45,7 +45,8 @@ def wait_for(condition, seconds=10):
 
 # A name change carries the new name; for the other events the element's name is read at once.
 def listen(event):
-    if isinstance(event.any_data, str) and event.type.startswith("object:property-change"):
+    if isinstance(event.any_data, str) and (event.type.startswith("object:property-change") or
+                                            event.type.startswith("object:announcement")):
         name = event.any_data
     else:
         try:
@@ -77,7 +78,17 @@ def press(element):
 
 pyatspi.Registry.registerEventListener(
     listen, "object:property-change:accessible-name", "object:state-changed:checked",
-    "object:state-changed:sensitive", "object:text-changed")
+    "object:state-changed:sensitive", "object:text-changed", "object:announcement")
+
+
+def told():
+    """What the program last told without moving the focus: an announcement (Qt 6.8 and later) or
+    the text a notification holds."""
+    said = [name for kind, name, _ in heard if kind.startswith("object:announcement")]
+    notification = find(window, role=pyatspi.ROLE_NOTIFICATION)
+    if notification is not None and notification.childCount:
+        said.append(notification[0].name)
+    return said[-1] if said else None
 program = subprocess.Popen(sys.argv[1:])
 try:
     app = wait_for(application)
@@ -150,10 +161,9 @@ try:
             computer_cells.append(answered)
         check(any(name == place + ": O, yours" for kind, name, _ in heard[before:]),
               "the player's stone in %s is heard" % place)
-        told = wait_for(lambda: (lambda n: n.name if n and (
-            "You play O in " + place.lower()) in n.name else None)(
-                find(window, role=pyatspi.ROLE_NOTIFICATION)), 5)
-        check(told is not None, "the move is told: %s" % told)
+        move = wait_for(lambda: (lambda text: text if text and (
+            "You play O in " + place.lower()) in text else None)(told()), 5)
+        check(move is not None, "the move is told: %s" % move)
         # A move disables some forty elements and enables most of them again; a screen reader
         # hears only of those that changed over the move, at most the nine cells and the sides.
         pump(0.5)

@@ -265,10 +265,35 @@ private slots:
         QVERIFY(!element->toolTip().isEmpty());
         QAccessibleInterface* interface = accessible(window, option);
         QCOMPARE(interface->text(QAccessible::Description), QString());
-        QCOMPARE(interface->text(QAccessible::Help), element->toolTip());
+        QCOMPARE(interface->text(QAccessible::Help), QString());
         element->setFocus(Qt::TabFocusReason);
         QTest::keyClick(element, Qt::Key_F1);
         QCOMPARE(window.form->announced(), element->toolTip());
+    }
+
+    // Before Qt has announcements, the move's words are a notification's: its one child reads
+    // them, so that Orca puts them on the braille line, and the notification itself has no name,
+    // which Orca would speak in their place. Each move has its own words.
+    void announcementsReadTheirOwnWords() {
+        Window window;
+        window.form->show();
+        window.clickCell(1);
+        const QString first = window.form->announced();
+        QVERIFY2(first.startsWith("You play X in row 1, column 1."), qPrintable(first));
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+        QAccessibleInterface* notification = accessible(window, "Announcer");
+        QTRY_VERIFY(!notification->state().invisible);
+        QCOMPARE(notification->role(), QAccessible::Notification);
+        QCOMPARE(notification->text(QAccessible::Name), QString());
+        QCOMPARE(notification->childCount(), 1);
+        QAccessibleInterface* words = notification->child(0);
+        QCOMPARE(words->role(), QAccessible::StaticText);
+        QVERIFY(!words->state().invisible);
+        QCOMPARE(words->text(QAccessible::Name), first);
+        window.clickCell(window.tags().indexOf('.') + 1);
+        QVERIFY(window.form->announced() != first);
+        QCOMPARE(words->text(QAccessible::Name), window.form->announced());
+#endif
     }
 
     void inspectorIsAWindow() {

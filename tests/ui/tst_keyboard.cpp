@@ -206,6 +206,40 @@ private slots:
         QCOMPARE(window.form->cursorCell(), 2);
     }
 
+    // With the focus on the bare window, as when the window opens, a key for the board acts on
+    // it and brings the focus there, so that the next arrow or Space works and is heard.
+    void boardKeysOnTheBareWindow_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("cursor");
+        QTest::addColumn<int>("played"); // the cell the player's stone lands on, or 0
+        QTest::newRow("a digit") << int(Qt::Key_6) << 6 << 6;
+        QTest::newRow("Right") << int(Qt::Key_Right) << 2 << 0;
+        QTest::newRow("Down") << int(Qt::Key_Down) << 4 << 0;
+        QTest::newRow("End") << int(Qt::Key_End) << 9 << 0;
+        QTest::newRow("Space") << int(Qt::Key_Space) << 1 << 1;
+        QTest::newRow("Return") << int(Qt::Key_Return) << 1 << 1;
+    }
+
+    void boardKeysOnTheBareWindow() {
+        QFETCH(int, key);
+        QFETCH(int, cursor);
+        QFETCH(int, played);
+        Window window;
+        window.form->show();
+        QApplication::setActiveWindow(window.form.get());
+        QTRY_VERIFY(window.form->isActiveWindow());
+        QCOMPARE(QApplication::focusWidget(), window.form.get());
+        QTest::keyClick(window.form.get(), Qt::Key(key));
+        QCOMPARE(QApplication::focusWidget(), window.board());
+        QCOMPARE(window.form->cursorCell(), cursor);
+        QVERIFY(window.cell(cursor)->cursorOn());
+        QCOMPARE(window.tags().count('X'), played ? 1 : 0);
+        if (played)
+            QCOMPARE(window.cell(played)->tag(), QStringLiteral("-1"));
+        QTest::keyClick(window.board(), Qt::Key_Left);
+        QCOMPARE(window.form->cursorCell(), cursor == 1 || cursor == 4 ? cursor : cursor - 1);
+    }
+
     // Whatever element has the focus, a move leaves it on the board at the cell just played,
     // there when the computer has answered and at the end of the game; after the question box
     // of "New Game" the focus is back on the board.
