@@ -4,12 +4,12 @@
 
 #include "inspector/form2.h"
 
-#include "elements/announcer.h"
 #include "elements/classicpalette.h"
 #include "elements/colorvalue.h"
 #include "elements/label.h"
 #include "elements/lineshape.h"
 #include "elements/twips.h"
+#include "inspector/printedtext.h"
 #include "inspector/ratingstable.h"
 #include "runtime/runtime.h"
 
@@ -85,8 +85,8 @@ Form2::Form2(Runtime& runtime)
         m_text1[box] = text;
     }
     m_ratings->setBoxes(m_text1);
-    m_announcer = new Announcer(m_clientArea);
-    m_announcer->setObjectName(QStringLiteral("Announcer"));
+    m_printedText = new PrintedText(m_clientArea);
+    m_printedText->setObjectName(QStringLiteral("PrintedText"));
 }
 
 QString Form2::boxText(int box) const {
@@ -146,7 +146,7 @@ void Form2::print(const QString& line) {
     m_printed.append(line);
     m_clientArea->update();
     if (!line.isEmpty())
-        m_announcer->announce(line.trimmed());
+        m_printedText->tell(m_printed);
 }
 
 void Form2::clearPrinted() {

@@ -14,9 +14,9 @@
 
 namespace morvel {
 
-class Announcer;
 class Label;
 class LineShape;
+class PrintedText;
 class RatingsTable;
 class Runtime;
 
@@ -58,9 +58,9 @@ private:
     QWidget* m_clientArea;              // the whole window, or the area below its title bar
     RatingsTable* m_ratings;            // holds the boxes
     std::array<Label*, 9> m_text1;      // the rating boxes, one per cell
-    Announcer* m_announcer;             // tells a screen reader the printed lines
     std::array<LineShape*, 5> m_line{}; // the grid lines 1 to 4 (index 0 unused)
     QStringList m_printed;
+    PrintedText* m_printedText; // tells a screen reader the printed lines
     bool m_unloaded = false;
 };
 

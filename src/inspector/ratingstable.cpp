@@ -18,7 +18,8 @@ RatingsTable::RatingsTable(QWidget* parent)
     : QWidget(parent) {
     setObjectName(QStringLiteral("Ratings"));
     setAccessibleName(QStringLiteral("Ratings"));
-    setFocusPolicy(Qt::TabFocus);
+    // The focus comes to it only once the ratings show, not when the window is activated.
+    setFocusPolicy(Qt::NoFocus);
 }
 
 int RatingsTable::indexOf(const QWidget* box) const {

@@ -16,7 +16,7 @@
 #include "ui/boardcell.h"
 #include "ui/boardlayout.h"
 #include "ui/elementaccessible.h"
-#include "ui/ratingsaccessible.h"
+#include "ui/inspectoraccessible.h"
 #include "ui/sidechoice.h"
 #include "ui/spokentext.h"
 
@@ -60,8 +60,8 @@ QString labelName(const Label* label) {
 }
 
 QAccessibleInterface* accessibleElement(const QString&, QObject* object) {
-    if (QAccessibleInterface* ratings = ratingsAccessible(object))
-        return ratings;
+    if (QAccessibleInterface* inspector = inspectorAccessible(object))
+        return inspector;
     if (auto* announcer = qobject_cast<Announcer*>(object)) {
         return new ElementAccessible(announcer, {.role = [] { return QAccessible::Notification; },
                                                  .name =

@@ -5,9 +5,9 @@
 // The inspector window: its staged display, the gesture that opens it, its boxes, and its life
 // when it is closed or the main window is asked to close in the middle of things.
 
-#include "elements/announcer.h"
 #include "elements/colorvalue.h"
 #include "elements/twips.h"
+#include "inspector/printedtext.h"
 #include "support/window.h"
 
 #include <QAccessible>
@@ -44,7 +44,7 @@ void releaseOver(QWidget* target) {
 
 // What a screen reader was last told of the inspector's printed lines.
 QString toldOfPrinted(Form2& inspector) {
-    return inspector.findChild<morvel::Announcer*>()->text();
+    return inspector.findChild<morvel::PrintedText*>()->text();
 }
 
 QAccessibleInterface* ratingsOf(Form2& inspector) {
@@ -274,7 +274,8 @@ private slots:
         }
     }
 
-    // Each printed line is told as it is printed: it has been told when the yield lets it appear.
+    // Each printed line is told as it is printed, together with those printed before it, as the
+    // window shows them: it has been told when the yield lets it appear. The empty line is not.
     void printedLinesAreTold() {
         Window window;
         window.form->show();
@@ -284,12 +285,18 @@ private slots:
             toldAtYields << toldOfPrinted(inspector);
         };
         releaseOver(window.form.get());
-        QCOMPARE(toldAtYields.size(), 3);
-        QVERIFY2(toldAtYields[0].endsWith(
-                     "Welcome to AI secret room!!! Please wait while logging on..."),
-                 qPrintable(toldAtYields[0]));
-        QVERIFY2(toldAtYields[1].endsWith(" User confirmed."), qPrintable(toldAtYields[1]));
-        QVERIFY2(toldAtYields[2].endsWith(" Password confirmed."), qPrintable(toldAtYields[2]));
+        const QString welcome = "Welcome to AI secret room!!! Please wait while logging on...";
+        QCOMPARE(toldAtYields, (QStringList{welcome, welcome + " User confirmed.",
+                                            welcome + " User confirmed. Password confirmed."}));
+        auto* text = inspector.findChild<morvel::PrintedText*>();
+        QCOMPARE(QAccessible::queryAccessibleInterface(text)->role(), QAccessible::Notification);
+        QCOMPARE(QAccessible::queryAccessibleInterface(text)->text(QAccessible::Name),
+                 welcome + " User confirmed. Password confirmed.");
+
+        // Played again, the display tells its lines afresh.
+        toldAtYields.clear();
+        releaseOver(window.form.get());
+        QCOMPARE(toldAtYields.value(0), welcome);
     }
 
     // The ratings are a table of three rows and three columns in the window, each cell named by

@@ -2,9 +2,10 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/ratingsaccessible.h"
+#include "ui/inspectoraccessible.h"
 
 #include "elements/label.h"
+#include "inspector/printedtext.h"
 #include "inspector/ratingstable.h"
 
 #include <QAccessibleWidget>
@@ -15,12 +16,35 @@ namespace morvel {
 
 namespace {
 
+class PrintedTextAccessible : public QAccessibleWidget {
+public:
+    explicit PrintedTextAccessible(PrintedText* line)
+        : QAccessibleWidget(line, QAccessible::Notification) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name)
+            return static_cast<PrintedText*>(widget())->text();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+// The focus is on the cell under the cursor, not on the table, so that a screen reader looking
+// for the focus finds the cell.
 class RatingsTableAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
     explicit RatingsTableAccessible(RatingsTable* table)
         : QAccessibleWidget(table, QAccessible::Table) {}
 
     RatingsTable* table() const { return static_cast<RatingsTable*>(widget()); }
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.focused = false;
+        return state;
+    }
+    QAccessibleInterface* focusChild() const override {
+        return table()->hasFocus() ? child(table()->current()) : nullptr;
+    }
 
     int childCount() const override { return 9; }
     QAccessibleInterface* child(int index) const override {
@@ -107,7 +131,9 @@ private:
 
 } // namespace
 
-QAccessibleInterface* ratingsAccessible(QObject* object) {
+QAccessibleInterface* inspectorAccessible(QObject* object) {
+    if (auto* line = qobject_cast<PrintedText*>(object))
+        return new PrintedTextAccessible(line);
     if (auto* table = qobject_cast<RatingsTable*>(object))
         return new RatingsTableAccessible(table);
     auto* box = qobject_cast<Label*>(object);
