@@ -132,7 +132,7 @@ void Form2::logon(bool fromKeyboard) {
         m_line[line]->show();
     for (Label* box : m_text1)
         box->show();
-    m_ratings->setFocus(Qt::OtherFocusReason);
+    m_ratings->focusCurrent();
 }
 
 void Form2::unload() {

@@ -4,11 +4,9 @@
 
 #include "inspector/ratingstable.h"
 
-#include "elements/accessibilityevents.h"
 #include "elements/label.h"
 
 #include <QKeyEvent>
-#include <QTimer>
 
 #include <algorithm>
 
@@ -18,7 +16,7 @@ RatingsTable::RatingsTable(QWidget* parent)
     : QWidget(parent) {
     setObjectName(QStringLiteral("Ratings"));
     setAccessibleName(QStringLiteral("Ratings"));
-    // The focus comes to it only once the ratings show, not when the window is activated.
+    // The focus comes to the boxes only once they show, not when the window is activated.
     setFocusPolicy(Qt::NoFocus);
 }
 
@@ -38,11 +36,8 @@ QString RatingsTable::cellName(int index) const {
     return place + (text.isEmpty() ? QStringLiteral("no rating") : text);
 }
 
-// The table's own focus event goes out first; the cell's follows it, so that a screen reader
-// takes the cell as the place of the focus.
-void RatingsTable::focusInEvent(QFocusEvent* event) {
-    QWidget::focusInEvent(event);
-    QTimer::singleShot(0, this, &RatingsTable::tellCurrent);
+void RatingsTable::focusCurrent() {
+    m_boxes[m_current]->setFocus(Qt::OtherFocusReason);
 }
 
 void RatingsTable::keyPressEvent(QKeyEvent* event) {
@@ -78,12 +73,7 @@ void RatingsTable::keyPressEvent(QKeyEvent* event) {
 
 void RatingsTable::moveTo(int index) {
     m_current = index;
-    tellCurrent();
-}
-
-void RatingsTable::tellCurrent() {
-    if (hasFocus() && m_boxes[m_current])
-        announceFocus(*m_boxes[m_current]);
+    focusCurrent();
 }
 
 } // namespace morvel

@@ -4,9 +4,11 @@
 
 #pragma once
 
-// The inspector's nine rating boxes as one keyboard stop: a table of three rows and three
-// columns, laid out like the board, with a cursor the arrows move. It lies over the window's
-// printed lines and paints nothing itself, so the window looks as it would without it.
+// The inspector's nine rating boxes as a table of three rows and three columns, laid out like the
+// board, whose boxes the arrows move the focus over. It lies over the window's printed lines and
+// paints nothing itself, and a box with the focus looks as it does without, so the window looks
+// as it would without the table. The focus is on a box, never on the table itself, so that a
+// screen reader hears of the box alone.
 
 #include <QWidget>
 
@@ -26,19 +28,17 @@ public:
     Label* box(int index) const { return m_boxes[index]; }
     int indexOf(const QWidget* box) const;
 
-    // The box under the cursor, 0 to 8.
-    int current() const { return m_current; }
+    // Gives the focus to the box it was last on, the first at the start.
+    void focusCurrent();
 
     // "Row 1, column 3: 0.06", "Row 2, column 2: the computer's stone".
     QString cellName(int index) const;
 
 protected:
-    void focusInEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void moveTo(int index);
-    void tellCurrent();
 
     std::array<Label*, 9> m_boxes{};
     int m_current = 0;

@@ -28,8 +28,6 @@ public:
     }
 };
 
-// The focus is on the cell under the cursor, not on the table, so that a screen reader looking
-// for the focus finds the cell.
 class RatingsTableAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
     explicit RatingsTableAccessible(RatingsTable* table)
@@ -37,13 +35,9 @@ public:
 
     RatingsTable* table() const { return static_cast<RatingsTable*>(widget()); }
 
-    QAccessible::State state() const override {
-        QAccessible::State state = QAccessibleWidget::state();
-        state.focused = false;
-        return state;
-    }
     QAccessibleInterface* focusChild() const override {
-        return table()->hasFocus() ? child(table()->current()) : nullptr;
+        const int focused = table()->indexOf(table()->focusWidget());
+        return focused >= 0 && table()->focusWidget()->hasFocus() ? child(focused) : nullptr;
     }
 
     int childCount() const override { return 9; }
@@ -100,8 +94,7 @@ public:
     }
     QAccessible::State state() const override {
         QAccessible::State state = QAccessibleWidget::state();
-        state.focusable = true;
-        state.focused = index() >= 0 && m_table->hasFocus() && m_table->current() == index();
+        state.focusable = true; // from the arrows, not from Tab
         return state;
     }
     QAccessibleInterface* parent() const override {

@@ -270,7 +270,7 @@ private slots:
             Form2& inspector = window.form->inspector();
             QVERIFY(gridShown(inspector));
             QTRY_COMPARE(QApplication::activeWindow(), &inspector);
-            QCOMPARE(QApplication::focusWidget(), inspector.findChild<QWidget*>("Ratings"));
+            QCOMPARE(QApplication::focusWidget(), inspector.findChild<QWidget*>("Text1(0)"));
         }
     }
 
@@ -344,7 +344,7 @@ private slots:
             }
         }
 
-        QCOMPARE(QApplication::focusWidget(), inspector.findChild<QWidget*>("Ratings"));
+        QCOMPARE(QApplication::focusWidget(), inspector.findChild<QWidget*>("Text1(0)"));
         const auto focusedCells = [&] {
             QStringList focused;
             for (int i = 0; i < 9; ++i) {
@@ -354,17 +354,27 @@ private slots:
             return focused;
         };
         QCOMPARE(focusedCells(), QStringList{names[0]});
-        QWidget* ratings = QApplication::focusWidget();
+        QCOMPARE(table->focusChild(), grid->cellAt(0, 0));
+        const auto press = [](Qt::Key key) {
+            QTest::keyClick(QApplication::focusWidget(), key);
+        };
         for (Qt::Key key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Down})
-            QTest::keyClick(ratings, key);
+            press(key);
         QCOMPARE(focusedCells(), QStringList{names[5]});
-        QTest::keyClick(ratings, Qt::Key_End);
+        QCOMPARE(table->focusChild(), grid->cellAt(1, 2));
+        press(Qt::Key_End);
         QCOMPARE(focusedCells(), QStringList{names[8]});
-        QTest::keyClick(ratings, Qt::Key_Up);
-        QTest::keyClick(ratings, Qt::Key_Left);
+        press(Qt::Key_Up);
+        press(Qt::Key_Left);
         QCOMPARE(focusedCells(), QStringList{names[4]});
-        QTest::keyClick(ratings, Qt::Key_Home);
+        press(Qt::Key_Home);
         QCOMPARE(focusedCells(), QStringList{names[0]});
+        QVERIFY(!table->state().focused);
+
+        // The focus shows nothing on the screen.
+        const QImage focused = inspector.grab().toImage();
+        QApplication::focusWidget()->clearFocus();
+        QCOMPARE(inspector.grab().toImage(), focused);
     }
 
     // Before the first computer move the cells say that they hold no rating.
@@ -385,7 +395,9 @@ private slots:
         window.clickCell(1);
         Form2& inspector = window.form->inspector();
         releaseOver(window.form.get());
-        QTest::keyClick(inspector.findChild<QWidget*>("Ratings"), Qt::Key_Escape);
+        QApplication::setActiveWindow(&inspector);
+        QTRY_COMPARE(QApplication::activeWindow(), &inspector);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QVERIFY(!window.form->loadedInspector());
         QVERIFY(window.form->isVisible());
         window.runtime.sleeps.clear();
