@@ -9,9 +9,12 @@
 #include "elements/label.h"
 #include "elements/lineshape.h"
 #include "elements/twips.h"
+#include "inspector/printedtext.h"
+#include "inspector/ratingstable.h"
 #include "runtime/runtime.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPointer>
 
@@ -63,9 +66,12 @@ Form2::Form2(Runtime& runtime)
         m_line[line]->setAccessibleName(QStringLiteral("Grid line %1").arg(line));
         m_line[line]->hide();
     }
+    // The boxes lie in a table that covers the whole area and paints nothing.
+    m_ratings = new RatingsTable(m_clientArea);
+    m_ratings->setGeometry(m_clientArea->rect());
     for (int box = 0; box < 9; ++box) {
         // Read-only one-line boxes; a screen reader hears of their texts only once they show.
-        auto* text = new Label(QString(), m_clientArea);
+        auto* text = new Label(QString(), m_ratings);
         text->setObjectName(QStringLiteral("Text1(%1)").arg(box));
         text->setGeometry(twipsRect(boxPlaces[box]));
         text->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -78,6 +84,9 @@ Form2::Form2(Runtime& runtime)
         text->hide();
         m_text1[box] = text;
     }
+    m_ratings->setBoxes(m_text1);
+    m_printedText = new PrintedText(m_clientArea);
+    m_printedText->setObjectName(QStringLiteral("PrintedText"));
 }
 
 QString Form2::boxText(int box) const {
@@ -88,7 +97,7 @@ void Form2::setBoxText(int box, const QString& text) {
     m_text1[box]->setCaption(text);
 }
 
-void Form2::logon() {
+void Form2::logon(bool fromKeyboard) {
     QPointer<Form2> self(this);
     const auto stillLoaded = [&self] {
         return self && !self->m_unloaded;
@@ -105,6 +114,8 @@ void Form2::logon() {
     m_runtime.show(*this);
     if (!stillLoaded())
         return;
+    if (fromKeyboard)
+        activateWindow();
     print(QStringLiteral(" Welcome to AI secret room!!!"));
     print(QString());
     print(QStringLiteral("Please wait while logging on..."));
@@ -121,6 +132,7 @@ void Form2::logon() {
         m_line[line]->show();
     for (Label* box : m_text1)
         box->show();
+    m_ratings->focusCurrent();
 }
 
 void Form2::unload() {
@@ -129,9 +141,12 @@ void Form2::unload() {
     deleteLater();
 }
 
+// A screen reader is told each line as it is printed.
 void Form2::print(const QString& line) {
     m_printed.append(line);
     m_clientArea->update();
+    if (!line.isEmpty())
+        m_printedText->tell(m_printed);
 }
 
 void Form2::clearPrinted() {
@@ -154,6 +169,14 @@ void Form2::paintPrinted() {
         painter.drawText(0, baseline, line);
         baseline += metrics.height();
     }
+}
+
+// Escape closes the window, as its close button does.
+void Form2::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier)
+        close();
+    else
+        QWidget::keyPressEvent(event);
 }
 
 void Form2::closeEvent(QCloseEvent* event) {

@@ -16,6 +16,8 @@ namespace morvel {
 
 class Label;
 class LineShape;
+class PrintedText;
+class RatingsTable;
 class Runtime;
 
 class Form2 : public QWidget {
@@ -24,8 +26,10 @@ public:
     explicit Form2(Runtime& runtime);
 
     // Shows the window, plays the staged display with its fixed waits, then shows the grid and
-    // the boxes. Stops early if the window is unloaded while it yields.
-    void logon();
+    // the boxes, with the focus on their table. Stops early if the window is unloaded while it
+    // yields. Played from the keyboard, the window is made the active one too, so that the keys
+    // and a screen reader follow it.
+    void logon(bool fromKeyboard = false);
 
     // Box k - 1 stands for cell k.
     QString boxText(int box) const;
@@ -42,6 +46,7 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -51,9 +56,11 @@ private:
 
     Runtime& m_runtime;
     QWidget* m_clientArea;              // the whole window, or the area below its title bar
+    RatingsTable* m_ratings;            // holds the boxes
     std::array<Label*, 9> m_text1;      // the rating boxes, one per cell
     std::array<LineShape*, 5> m_line{}; // the grid lines 1 to 4 (index 0 unused)
     QStringList m_printed;
+    PrintedText* m_printedText; // tells a screen reader the printed lines
     bool m_unloaded = false;
 };
 

@@ -16,6 +16,7 @@
 #include "ui/boardcell.h"
 #include "ui/boardlayout.h"
 #include "ui/elementaccessible.h"
+#include "ui/inspectoraccessible.h"
 #include "ui/sidechoice.h"
 #include "ui/spokentext.h"
 
@@ -59,6 +60,8 @@ QString labelName(const Label* label) {
 }
 
 QAccessibleInterface* accessibleElement(const QString&, QObject* object) {
+    if (QAccessibleInterface* inspector = inspectorAccessible(object))
+        return inspector;
     // The notification is read by its child alone: Orca leaves out a child text that repeats
     // the notification's name, and builds the braille line from the child texts.
     if (auto* announcer = qobject_cast<Announcer*>(object)) {

@@ -111,6 +111,11 @@ private:
 
     // What a screen reader hears of a change: the sentences, one after the other.
     void announce(const QStringList& sentences);
+    // The same for the game's moves, new games and endings, kept to be said again.
+    void tell(QStringList sentences);
+    void repeatTold();
+    void playByKey(int cell);
+    void showKeyList();
     void announce(const QString& sentence) { announce(QStringList{sentence}); }
     static QString stoneInWords(const QString& who, bool x, int cell);
     QString scoreInWords() const;
@@ -123,6 +128,7 @@ private:
 
     std::int16_t m_maxdepth = startDepth;
     QString m_reply;
+    QString m_toldOfTheGame; // what a screen reader was last told of the game
     std::int16_t m_myscore = 0;
     std::int16_t m_yourscore = 0;
 

@@ -17,6 +17,7 @@
 #include "ui/form1.h"
 #include "ui/resources.h"
 #include "ui/sidechoice.h"
+#include "ui/spokentext.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -25,8 +26,8 @@
 namespace morvel {
 
 // A screen reader hears the whole move at its end, once: both stones, the comment and, at the
-// end of a game, its words and the score; and of the elements enabled or disabled only those
-// that changed over the whole move.
+// end of a game, its words, the winning line and the score; and of the elements enabled or
+// disabled only those that changed over the whole move.
 void Form1::cellClick(int index) {
     const EnabledStateBatch batch;
     moveCursor(index);
@@ -39,22 +40,24 @@ void Form1::cellClick(int index) {
     Table table{};
     gettable(table);
     if (finishIfOver(table, -1, QStringLiteral("You won!!! Let's play again!"), m_yourscore)) {
-        announce(heard << m_text1->text() << scoreInWords());
+        tell(heard << m_text1->text() << winningLinesInWords(table, -1) << scoreInWords());
         return;
     }
 
     const std::int16_t answer = computerMove(table);
     gettable(table);
     chat(m_reply);
-    heard << stoneInWords(QStringLiteral("Computer plays"), !playerPlaysX(), answer) << m_reply;
-    if (finishIfOver(table, 1, QStringLiteral("I won!!! Wanna play again?"), m_myscore)) {
-        if (m_text1->text() != m_reply)
-            heard << m_text1->text();
-        announce(heard << scoreInWords());
+    heard << stoneInWords(QStringLiteral("Computer plays"), !playerPlaysX(), answer);
+    if (!finishIfOver(table, 1, QStringLiteral("I won!!! Wanna play again?"), m_myscore)) {
+        enter(Phase::PlayersTurn);
+        tell(heard << m_reply);
         return;
     }
-    enter(Phase::PlayersTurn);
-    announce(heard);
+    // A stone that fills the board without a line is rated 0, and the comment on that asks the
+    // player to move: the reply box shows it a moment, but a screen reader is not told it.
+    if (win(table) == 1)
+        heard << m_reply;
+    tell(heard << m_text1->text() << winningLinesInWords(table, 1) << scoreInWords());
 }
 
 // Where the window passes from one phase of a game to the next, in the order its states change.
@@ -145,7 +148,33 @@ void Form1::newGameClick() {
         heard << stoneInWords(QStringLiteral("Computer plays"), !playerPlaysX(), opening);
     }
     chat(QStringLiteral("Let's start..."));
-    announce(heard << QStringLiteral("Your turn."));
+    tell(heard << QStringLiteral("Your turn."));
+}
+
+// What the game's last announcement said is kept, for the player to hear again.
+void Form1::tell(QStringList sentences) {
+    sentences.removeAll(QString());
+    m_toldOfTheGame = sentences.join(QLatin1Char(' '));
+    announce(m_toldOfTheGame);
+}
+
+// The last move or new game again, with the score; while the computer thinks, that it does.
+void Form1::repeatTold() {
+    QString told = phase() == Phase::Thinking || m_toldOfTheGame.isEmpty()
+                       ? m_text1->text().simplified()
+                       : m_toldOfTheGame;
+    if (!told.endsWith(scoreInWords()))
+        told += QLatin1Char(' ') + scoreInWords();
+    announce(told);
+}
+
+// A cell played from the keyboard. Once the game is over the cells take no move, and the player
+// is told how to start the next game.
+void Form1::playByKey(int cell) {
+    if (phase() == Phase::GameOver)
+        announce(gameOverInWords());
+    else
+        m_image1[cell]->press();
 }
 
 // While the computer thinks its search still needs the window. An accepted close ends the program

@@ -6,6 +6,7 @@
 
 #include "inspector/form2.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWidget>
 
@@ -46,11 +47,22 @@ bool InspectorLink::isBareBackground(QPoint position) const {
     return under == nullptr || under == &m_background;
 }
 
+// The keyboard's right button, the menu key or Shift+F10, with Shift held: Shift+Menu or
+// Shift+F10, wherever the focus is in the window.
+bool InspectorLink::isOpeningKey(const QKeyEvent& key) {
+    return (key.key() == Qt::Key_Menu || key.key() == Qt::Key_F10) &&
+           (key.modifiers() & ~Qt::KeypadModifier) == Qt::ShiftModifier && !key.isAutoRepeat();
+}
+
 // The window takes every press and release that reaches it; a closed window ignores what was
 // still queued for it.
 bool InspectorLink::eventFilter(QObject* watched, QEvent* event) {
     if (watched != &m_window)
         return false;
+    if (event->type() == QEvent::KeyPress && isOpeningKey(*static_cast<QKeyEvent*>(event))) {
+        inspector().logon(true);
+        return true;
+    }
     if (event->type() == QEvent::MouseButtonPress) {
         auto* press = static_cast<QMouseEvent*>(event);
         if (press->button() == Qt::RightButton)

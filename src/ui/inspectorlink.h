@@ -6,11 +6,13 @@
 
 // The main window's link to the hidden inspector: loading it hidden, unloading it, and the
 // gesture that opens it, watched on the main window: the right button pressed on the window's
-// bare background and released there with Shift alone held.
+// bare background and released there with Shift alone held; or, for the keyboard, Shift with
+// the key that stands for the right button.
 
 #include <QObject>
 #include <QPointer>
 
+class QKeyEvent;
 class QWidget;
 
 namespace morvel {
@@ -35,6 +37,7 @@ protected:
 
 private:
     bool isBareBackground(QPoint position) const;
+    static bool isOpeningKey(const QKeyEvent& key);
 
     QWidget& m_window;
     QWidget& m_background;

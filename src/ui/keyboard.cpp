@@ -116,7 +116,7 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
         if (!key->isAutoRepeat())
-            m_image1[m_cursor]->press();
+            playByKey(m_cursor);
         return true;
     default:
         return false;
@@ -157,12 +157,17 @@ void Form1::keyPressEvent(QKeyEvent* event) {
     }
     if (modifiers == Qt::NoModifier && cell != 0) {
         moveCursor(cell);
-        m_image1[cell]->press();
+        playByKey(cell);
     } else if (event->matches(QKeySequence::New)) {
         m_label5->press();
     } else if (key == Qt::Key_F1 && modifiers == Qt::NoModifier && focusWidget() &&
                !focusWidget()->toolTip().isEmpty()) {
         announce(focusWidget()->toolTip());
+    } else if ((key == Qt::Key_F1 && modifiers == Qt::NoModifier) ||
+               (key == Qt::Key_Question && modifiers == Qt::ControlModifier)) {
+        showKeyList(); // Ctrl+? is Shift's on most layouts, and unshifted on some
+    } else if (key == Qt::Key_R && event->modifiers() == Qt::NoModifier) {
+        repeatTold();
     } else if (key == Qt::Key_Q && modifiers == Qt::ControlModifier) {
         close(); // the desktops' own Quit key, also where the platform names none
     } else {

@@ -16,7 +16,7 @@ struct KeyHelp {
     const char* what; // what they do, as an instruction
 };
 
-inline constexpr std::array<KeyHelp, 7> keyTable{{
+inline constexpr std::array<KeyHelp, 8> keyTable{{
     {"1 to 9", "play that cell, row by row from the top left, and take the board's cursor there; "
                "with or without Shift (the top row of an AZERTY keyboard plays shifted or not), "
                "and on the keypad"},
@@ -29,7 +29,10 @@ inline constexpr std::array<KeyHelp, 7> keyTable{{
                        "never moves it, and while you play it stays on the board"},
     {"Ctrl+N", "\"New Game\""},
     {"Ctrl+Q", "close the window, as its close button does; not while the computer thinks"},
-    {"F1", "on \"Doubles\" or \"Singles\", tell a screen reader the style's tool tip"},
+    {"R", "tell a screen reader again the last move, new game or end of a game, with the score"},
+    {"Ctrl+?, F1", "list these keys in a window of their own, which Escape closes; F1 on "
+                   "\"Doubles\" or \"Singles\" tells a screen reader the style's tool tip "
+                   "instead"},
 }};
 
 } // namespace morvel

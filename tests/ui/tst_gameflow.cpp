@@ -54,14 +54,86 @@ private slots:
             << "You play X in row 2, column 2\\. Computer plays O in %1\\. (.+)";
         QTest::newRow("the player wins") << "OO.XX.X.." << 3
                                          << "You play X in row 1, column 3\\. You won!!! Let's "
-                                            "play again! Score: Me 0, You 1\\.";
+                                            "play again! Winning line: row 1\\. Score: Me 0, "
+                                            "You 1\\.";
         QTest::newRow("the player fills the board")
             << "XOXXOOOX." << 9
             << "You play X in row 3, column 3\\. Draw\\.\\.\\. Score: Me 0, You 0\\.";
         QTest::newRow("the computer wins") << "XX.O....." << 6
                                            << "You play X in row 2, column 3\\. Computer plays O "
                                               "in %1\\. (.+) I won!!! Wanna play "
-                                              "again\\? Score: Me 1, You 0\\.";
+                                              "again\\? Winning line: row 1\\. Score: Me 1, "
+                                              "You 0\\.";
+        // The comment on a stone that fills the board asks the player to move; it is not said.
+        QTest::newRow("the computer fills the board")
+            << "XOXXO.OX." << 6
+            << "You play X in row 2, column 3\\. Computer plays O in row 3, column 3\\. "
+               "Draw\\.\\.\\. Score: Me 0, You 0\\.";
+    }
+
+    // The end of a won game tells the line the strike shows, for each of the eight lines and
+    // for each side; a last stone that completes two lines tells both.
+    void winningLineIsTold_data() {
+        QTest::addColumn<QString>("board");
+        QTest::addColumn<int>("played");
+        QTest::addColumn<QList<int>>("struck");
+        QTest::addColumn<QString>("told");
+        const auto player = [](const char* name, const char* board, int played, int line,
+                               const char* words) {
+            QTest::addRow("the player's %s", name)
+                << board << played << QList<int>{line}
+                << QStringLiteral("You won!!! Let's play again! Winning line: %1. Score: Me 0, "
+                                  "You 1.")
+                       .arg(words);
+        };
+        player("row 1", "OO.XX....", 3, 1, "row 1");
+        player("row 2", "XX.OO....", 6, 2, "row 2");
+        player("row 3", "XX....OO.", 9, 3, "row 3");
+        player("column 1", "OXXO.....", 7, 4, "column 1");
+        player("column 2", "XOX.O....", 8, 5, "column 2");
+        player("column 3", "XXO..O...", 9, 6, "column 3");
+        player("diagonal from the top left", "OXX.O....", 9, 7, "the diagonal from the top left");
+        player("diagonal from the top right", "XXO.O....", 7, 8, "the diagonal from the top right");
+        // The computer has one cell that completes its line, and takes it.
+        const auto computer = [](const char* name, const char* board, int played, int line,
+                                 const char* words) {
+            QTest::addRow("the computer's %s", name)
+                << board << played << QList<int>{line}
+                << QStringLiteral("I won!!! Wanna play again? Winning line: %1. Score: Me 1, "
+                                  "You 0.")
+                       .arg(words);
+        };
+        computer("row 1", "XX.OO....", 7, 1, "row 1");
+        computer("row 2", "OO.XX....", 9, 2, "row 2");
+        computer("row 3", "OO....XX.", 6, 3, "row 3");
+        computer("column 1", "XOOX.....", 9, 4, "column 1");
+        computer("column 2", "OXO.X....", 4, 5, "column 2");
+        computer("column 3", "OOX..X...", 8, 6, "column 3");
+        computer("diagonal from the top left", "XOO.X....", 4, 7, "the diagonal from the top left");
+        computer("diagonal from the top right", "OOX.X....", 4, 8,
+                 "the diagonal from the top right");
+        QTest::newRow("the player's row 2 and column 2 at once")
+            << "XOXO.OXO." << 5 << QList<int>{2, 5}
+            << "You won!!! Let's play again! Winning lines: row 2 and column 2. Score: Me 0, You "
+               "1.";
+    }
+
+    void winningLineIsTold() {
+        QFETCH(QString, board);
+        QFETCH(int, played);
+        QFETCH(QList<int>, struck);
+        QFETCH(QString, told);
+        Window window;
+        position(window, board);
+        window.clickCell(played);
+        QCOMPARE(window.state(), QStringLiteral("game over"));
+        QList<int> shown;
+        for (int line = 1; line <= 8; ++line) {
+            if (!window.strike(line)->isHidden())
+                shown << line;
+        }
+        QCOMPARE(shown, struck);
+        QVERIFY2(window.form->announced().endsWith(told), qPrintable(window.form->announced()));
     }
 
     void newGameIsTold_data() {

@@ -7,8 +7,10 @@
 
 #include "elements/colorvalue.h"
 #include "elements/twips.h"
+#include "inspector/printedtext.h"
 #include "support/window.h"
 
+#include <QAccessible>
 #include <QtTest>
 
 using morvel::Form2;
@@ -38,6 +40,25 @@ void gesture(QWidget* pressOn, QWidget* releaseOver, Qt::MouseButton button = Qt
 
 void releaseOver(QWidget* target) {
     gesture(target, target);
+}
+
+// What a screen reader was last told of the inspector's printed lines.
+QString toldOfPrinted(Form2& inspector) {
+    return inspector.findChild<morvel::PrintedText*>()->text();
+}
+
+QAccessibleInterface* ratingsOf(Form2& inspector) {
+    return QAccessible::queryAccessibleInterface(inspector.findChild<QWidget*>("Ratings"));
+}
+
+// Whether the window's accessible tree holds `wanted` somewhere below `from`.
+bool holds(QAccessibleInterface* from, QAccessibleInterface* wanted) {
+    for (int i = 0; i < from->childCount(); ++i) {
+        QAccessibleInterface* child = from->child(i);
+        if (child == wanted || (child && holds(child, wanted)))
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -208,6 +229,181 @@ private slots:
                   Qt::KeyboardModifiers(keys));
         QCOMPARE(window.form->inspector().isVisible(), opens);
         QCOMPARE(window.runtime.sleeps.size(), opens ? 3u : 0u);
+    }
+
+    // The keyboard's right button with Shift opens it, wherever the focus is in the window, and
+    // makes it the active window.
+    void openingKey_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("keys");
+        QTest::addColumn<QString>("focused");
+        QTest::addColumn<bool>("opens");
+        const int shift = Qt::ShiftModifier;
+        QTest::newRow("Shift+F10") << int(Qt::Key_F10) << shift << "Form1" << true;
+        QTest::newRow("Shift+Menu") << int(Qt::Key_Menu) << shift << "Form1" << true;
+        QTest::newRow("Shift+F10 on the board") << int(Qt::Key_F10) << shift << "Image2" << true;
+        QTest::newRow("Shift+F10 on a style") << int(Qt::Key_F10) << shift << "Option1" << true;
+        QTest::newRow("F10") << int(Qt::Key_F10) << 0 << "Form1" << false;
+        QTest::newRow("Menu") << int(Qt::Key_Menu) << 0 << "Form1" << false;
+        QTest::newRow("Ctrl+Shift+F10")
+            << int(Qt::Key_F10) << (shift | int(Qt::ControlModifier)) << "Form1" << false;
+        QTest::newRow("Shift+F9") << int(Qt::Key_F9) << shift << "Form1" << false;
+    }
+
+    void openingKey() {
+        QFETCH(int, key);
+        QFETCH(int, keys);
+        QFETCH(QString, focused);
+        QFETCH(bool, opens);
+        Window window;
+        window.form->show();
+        QApplication::setActiveWindow(window.form.get());
+        QWidget* element =
+            focused == "Form1" ? window.form.get() : window.form->findChild<QWidget*>(focused);
+        element->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(element, Qt::Key(key), Qt::KeyboardModifiers(keys));
+        QCOMPARE(window.form->inspector().isVisible(), opens);
+        const std::vector<int> sleeps =
+            opens ? std::vector<int>{4000, 1000, 3000} : std::vector<int>{};
+        QCOMPARE(window.runtime.sleeps, sleeps);
+        if (opens) {
+            Form2& inspector = window.form->inspector();
+            QVERIFY(gridShown(inspector));
+            QTRY_COMPARE(QApplication::activeWindow(), &inspector);
+            QCOMPARE(QApplication::focusWidget(), inspector.findChild<QWidget*>("Text1(0)"));
+        }
+    }
+
+    // Each printed line is told as it is printed, together with those printed before it, as the
+    // window shows them: it has been told when the yield lets it appear. The empty line is not.
+    void printedLinesAreTold() {
+        Window window;
+        window.form->show();
+        Form2& inspector = window.form->inspector();
+        QStringList toldAtYields;
+        window.runtime.onYield = [&] {
+            toldAtYields << toldOfPrinted(inspector);
+        };
+        releaseOver(window.form.get());
+        const QString welcome = "Welcome to AI secret room!!! Please wait while logging on...";
+        QCOMPARE(toldAtYields, (QStringList{welcome, welcome + " User confirmed.",
+                                            welcome + " User confirmed. Password confirmed."}));
+        auto* text = inspector.findChild<morvel::PrintedText*>();
+        QCOMPARE(QAccessible::queryAccessibleInterface(text)->role(), QAccessible::Notification);
+        QCOMPARE(QAccessible::queryAccessibleInterface(text)->text(QAccessible::Name),
+                 welcome + " User confirmed. Password confirmed.");
+
+        // Played again, the display tells its lines afresh.
+        toldAtYields.clear();
+        releaseOver(window.form.get());
+        QCOMPARE(toldAtYields.value(0), welcome);
+    }
+
+    // The ratings are a table of three rows and three columns in the window, each cell named by
+    // its row, its column and what its box shows; the focus is on the table once it shows, and
+    // the arrows move it from cell to cell. Computer on 5 and 6, player on 7; the player takes 8.
+    void ratingsAreATable() {
+        Window window;
+        window.form->show();
+        window.setBoard("....XXO..");
+        window.clickCell(8);
+        Form2& inspector = window.form->inspector();
+        releaseOver(window.form.get());
+        QApplication::setActiveWindow(&inspector);
+        QTRY_COMPARE(QApplication::activeWindow(), &inspector);
+
+        QAccessibleInterface* table = ratingsOf(inspector);
+        QVERIFY(table);
+        QVERIFY(holds(QAccessible::queryAccessibleInterface(&inspector), table));
+        QCOMPARE(table->role(), QAccessible::Table);
+        QAccessibleTableInterface* grid = table->tableInterface();
+        QVERIFY(grid);
+        QCOMPARE(grid->rowCount(), 3);
+        QCOMPARE(grid->columnCount(), 3);
+        QCOMPARE(table->childCount(), 9);
+        const QStringList names{"Row 1, column 1: -0.1",
+                                "Row 1, column 2: -0.1",
+                                "Row 1, column 3: -0.1",
+                                "Row 2, column 1: 1",
+                                "Row 2, column 2: the computer's stone",
+                                "Row 2, column 3: the computer's stone",
+                                "Row 3, column 1: your stone",
+                                "Row 3, column 2: your stone",
+                                "Row 3, column 3: 0.06"};
+        for (int row = 0; row < 3; ++row) {
+            for (int column = 0; column < 3; ++column) {
+                QAccessibleInterface* cell = grid->cellAt(row, column);
+                QVERIFY(cell);
+                QCOMPARE(cell->role(), QAccessible::Cell);
+                QCOMPARE(cell->text(QAccessible::Name), names[row * 3 + column]);
+                QCOMPARE(cell->tableCellInterface()->rowIndex(), row);
+                QCOMPARE(cell->tableCellInterface()->columnIndex(), column);
+                QCOMPARE(cell->parent(), table);
+                QCOMPARE(table->indexOfChild(cell), row * 3 + column);
+                QVERIFY(!cell->state().invisible);
+            }
+        }
+
+        QCOMPARE(QApplication::focusWidget(), inspector.findChild<QWidget*>("Text1(0)"));
+        const auto focusedCells = [&] {
+            QStringList focused;
+            for (int i = 0; i < 9; ++i) {
+                if (table->child(i)->state().focused)
+                    focused << table->child(i)->text(QAccessible::Name);
+            }
+            return focused;
+        };
+        QCOMPARE(focusedCells(), QStringList{names[0]});
+        QCOMPARE(table->focusChild(), grid->cellAt(0, 0));
+        const auto press = [](Qt::Key key) {
+            QTest::keyClick(QApplication::focusWidget(), key);
+        };
+        for (Qt::Key key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Down})
+            press(key);
+        QCOMPARE(focusedCells(), QStringList{names[5]});
+        QCOMPARE(table->focusChild(), grid->cellAt(1, 2));
+        press(Qt::Key_End);
+        QCOMPARE(focusedCells(), QStringList{names[8]});
+        press(Qt::Key_Up);
+        press(Qt::Key_Left);
+        QCOMPARE(focusedCells(), QStringList{names[4]});
+        press(Qt::Key_Home);
+        QCOMPARE(focusedCells(), QStringList{names[0]});
+        QVERIFY(!table->state().focused);
+
+        // The focus shows nothing on the screen.
+        const QImage focused = inspector.grab().toImage();
+        QApplication::focusWidget()->clearFocus();
+        QCOMPARE(inspector.grab().toImage(), focused);
+    }
+
+    // Before the first computer move the cells say that they hold no rating.
+    void emptyRatingsAreNamed() {
+        Window window;
+        window.form->show();
+        releaseOver(window.form.get());
+        QAccessibleInterface* cell =
+            ratingsOf(window.form->inspector())->tableInterface()->cellAt(1, 2);
+        QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("Row 2, column 3: no rating"));
+    }
+
+    // Escape closes the inspector as its close button does: its texts are gone, and the next
+    // opening plays the staged display again.
+    void escapeClosesIt() {
+        Window window;
+        window.form->show();
+        window.clickCell(1);
+        Form2& inspector = window.form->inspector();
+        releaseOver(window.form.get());
+        QApplication::setActiveWindow(&inspector);
+        QTRY_COMPARE(QApplication::activeWindow(), &inspector);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(!window.form->loadedInspector());
+        QVERIFY(window.form->isVisible());
+        window.runtime.sleeps.clear();
+        releaseOver(window.form.get());
+        QCOMPARE(window.runtime.sleeps, (std::vector<int>{4000, 1000, 3000}));
+        QCOMPARE(window.form->inspector().boxText(0), QString());
     }
 
     // Box k - 1 shows cell k. Computer on 5 and 6, player on 7; the player takes 8.

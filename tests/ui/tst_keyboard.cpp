@@ -8,7 +8,10 @@
 // while the player plays.
 
 #include "support/window.h"
+#include "ui/keytable.h"
 
+#include <QDialog>
+#include <QTableWidget>
 #include <QtTest>
 
 using namespace morvel;
@@ -314,9 +317,169 @@ private slots:
         QVERIFY(window.form->isVisible());
     }
 
+    // R tells again what was last told of the game, with the score: the move, the new game or
+    // the end, which already holds the score; before any game the welcome; while the computer
+    // thinks, that it does. The depth told since is not what it repeats.
+    void repeatKey_data() {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("repeated"); // %1 stands for what was told of the game
+        QTest::newRow("before any game") << ""
+                                         << "Welcome!!! Score: Me 0, You 0.";
+        QTest::newRow("after a move") << "move"
+                                      << "%1 Score: Me 0, You 0.";
+        QTest::newRow("after a new game") << "new game"
+                                          << "%1 Score: Me 0, You 0.";
+        QTest::newRow("after the end") << "won"
+                                       << "%1";
+        QTest::newRow("after a depth") << "move, depth"
+                                       << "%1 Score: Me 0, You 0.";
+        QTest::newRow("while the computer thinks") << "thinking"
+                                                   << "I'm thinking... Score: Me 0, You 0.";
+    }
+
+    void repeatKey() {
+        QFETCH(QString, before);
+        QFETCH(QString, repeated);
+        Window window;
+        focusOn(window, "Image2");
+        QString told;
+        QString heardWhileThinking;
+        if (before.startsWith("move")) {
+            QTest::keyClick(window.board(), Qt::Key_5);
+            told = window.form->announced();
+            QVERIFY(told.startsWith("You play X in row 2, column 2."));
+        } else if (before == "new game") {
+            QTest::keyClick(window.board(), Qt::Key_N, Qt::ControlModifier);
+            told = window.form->announced();
+        } else if (before == "won") {
+            window.setBoard("OO.XX....");
+            window.form->lockit(0);
+            QTest::keyClick(window.board(), Qt::Key_3);
+            told = window.form->announced();
+            QVERIFY(told.endsWith("Score: Me 0, You 1."));
+        } else if (before == "thinking") {
+            bool pressed = false;
+            window.runtime.onYield = [&] {
+                if (!std::exchange(pressed, true)) {
+                    QTest::keyClick(window.board(), Qt::Key_R);
+                    heardWhileThinking = window.form->announced();
+                }
+            };
+            QTest::keyClick(window.board(), Qt::Key_5);
+            QVERIFY2(heardWhileThinking.endsWith(repeated), qPrintable(heardWhileThinking));
+            return;
+        }
+        if (before.endsWith("depth"))
+            QTest::keyClick(window.depthButton(3), Qt::Key_Space);
+        const QString tags = window.tags();
+        QTest::keyClick(window.board(), Qt::Key_R);
+        if (repeated.contains("%1"))
+            repeated = repeated.arg(told);
+        QVERIFY2(window.form->announced().endsWith(repeated), qPrintable(window.form->announced()));
+        QCOMPARE(window.tags(), tags);
+    }
+
+    // Once a game is over a key on the board says so and names the way to the next game; it
+    // plays nothing.
+    void keysAfterTheEnd_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("a digit of an empty cell") << int(Qt::Key_7);
+        QTest::newRow("a digit of a stone") << int(Qt::Key_1);
+        QTest::newRow("Space") << int(Qt::Key_Space);
+        QTest::newRow("Return") << int(Qt::Key_Return);
+    }
+
+    void keysAfterTheEnd() {
+        QFETCH(int, key);
+        Window window;
+        focusOn(window, "Image2");
+        window.setBoard("OO.XX....");
+        window.form->lockit(0);
+        QTest::keyClick(window.board(), Qt::Key_3);
+        QCOMPARE(window.state(), QStringLiteral("game over"));
+        const QString tags = window.tags();
+        QTest::keyClick(window.board(), Qt::Key(key));
+        QVERIFY2(window.form->announced().endsWith(
+                     "The game is over. New Game, Ctrl+N, starts the next one."),
+                 qPrintable(window.form->announced()));
+        QCOMPARE(window.tags(), tags);
+        QCOMPARE(window.state(), QStringLiteral("game over"));
+    }
+
+    // In the player's turn a digit of an occupied cell stays silent, as before.
+    void occupiedCellInTheGameSaysNothingNew() {
+        Window window;
+        focusOn(window, "Image2");
+        QTest::keyClick(window.board(), Qt::Key_5);
+        const QString told = window.form->announced();
+        QTest::keyClick(window.board(), Qt::Key_5);
+        QCOMPARE(window.form->announced(), told);
+    }
+
+    // Ctrl+? and F1 open a window that lists the keys as --help does, with the focus on the
+    // list; Escape closes it. F1 on a style tells its tool tip instead.
+    void keyList_data() {
+        QTest::addColumn<QString>("focused");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("opens");
+        const int ctrl = Qt::ControlModifier;
+        const int question = Qt::Key_Question;
+        QTest::newRow("Ctrl+? on the bare window") << "Form1" << question << ctrl << true;
+        QTest::newRow("Ctrl+Shift+? on the board")
+            << "Image2" << question << (ctrl | int(Qt::ShiftModifier)) << true;
+        QTest::newRow("Ctrl+? on a style") << "Option1" << question << ctrl << true;
+        QTest::newRow("F1 on the board") << "Image2" << int(Qt::Key_F1) << 0 << true;
+        QTest::newRow("F1 on New Game") << "Label5" << int(Qt::Key_F1) << 0 << true;
+        QTest::newRow("F1 on the bare window") << "Form1" << int(Qt::Key_F1) << 0 << true;
+        QTest::newRow("F1 on Doubles") << "Option1" << int(Qt::Key_F1) << 0 << false;
+        QTest::newRow("F1 on Singles") << "Option2" << int(Qt::Key_F1) << 0 << false;
+        QTest::newRow("? alone") << "Image2" << question << 0 << false;
+    }
+
+    void keyList() {
+        QFETCH(QString, focused);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(bool, opens);
+        Window window;
+        if (focused == "Form1") {
+            window.form->show();
+            QApplication::setActiveWindow(window.form.get());
+        } else {
+            focusOn(window, focused);
+        }
+        QWidget* target =
+            QApplication::focusWidget() ? QApplication::focusWidget() : window.form.get();
+        QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        auto* list = window.form->findChild<QDialog*>("KeyList");
+        QCOMPARE(list && list->isVisible(), opens);
+        if (!opens)
+            return;
+        QCOMPARE(list->windowTitle(), QStringLiteral("Keys"));
+        auto* table = list->findChild<QTableWidget*>();
+        QVERIFY(table);
+        QCOMPARE(table->rowCount(), int(keyTable.size()));
+        for (int row = 0; row < table->rowCount(); ++row) {
+            QCOMPARE(table->item(row, 0)->text(), QString::fromUtf8(keyTable[row].keys));
+            QCOMPARE(table->item(row, 1)->text(), QString::fromUtf8(keyTable[row].what));
+        }
+        QTRY_COMPARE(QApplication::activeWindow(), list);
+        QCOMPARE(QApplication::focusWidget(), table);
+
+        // Asked for again, the same list comes to the front.
+        QTest::keyClick(window.form.get(), Qt::Key_Question, Qt::ControlModifier);
+        QCOMPARE(window.form->findChildren<QDialog*>("KeyList").size(), 1);
+
+        QTest::keyClick(table, Qt::Key_Escape);
+        QVERIFY(!list->isVisible());
+        QTest::qWait(0); // the closed list is deleted once control returns to the event loop
+        QVERIFY(!window.form->findChild<QDialog*>("KeyList"));
+    }
+
     void otherKeysDoNothing() {
         Window window;
-        for (Qt::Key key : {Qt::Key_0, Qt::Key_A, Qt::Key_N})
+        for (Qt::Key key : {Qt::Key_0, Qt::Key_A, Qt::Key_N, Qt::Key_R})
             QTest::keyClick(window.form.get(), key);
         QTest::keyClick(window.form.get(), Qt::Key_5, Qt::ControlModifier);
         QCOMPARE(window.tags(), QStringLiteral("........."));

@@ -1,0 +1,213 @@
+#!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026 The Morvel developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# What a blind player hears and reads on a braille display of the keys beyond the moves, with
+# the Orca screen reader running: R, which tells the last move again with the score; the end of a
+# game with its winning line, and a key on the board after it; and the inspector opened by its
+# key, its staged lines and its table of ratings, and Escape. What counts is what Orca speaks and
+# puts on the braille line, read from its log. Run it inside on-xvfb, on-openbox, on-atspi and
+# on-orca, which names Orca's log in ORCA_SPEECH.
+# Usage: orcainspector.py PROGRAM [ARGUMENT...]
+
+import os
+import re
+import subprocess
+import sys
+import time
+
+from atspiclient import check, descendants, ended_cleanly, failures, game_window, wait_until
+
+ENTRY = re.compile(r"(SPEECH OUTPUT): '(.*)' ?\{'established|(BRAILLE LINE):  '(.*)'$")
+
+
+class OrcaLog:
+    """Orca's speech and braille lines in order, each stamped with the time it was first read."""
+
+    def __init__(self, path):
+        self.path = path
+        self.entries = []  # (seconds, "speech" or "braille", text)
+        self.read = 0
+
+    def update(self):
+        with open(self.path, errors="replace") as log:
+            log.seek(self.read)
+            text = log.read()
+        complete = text[:text.rfind("\n") + 1]
+        self.read += len(complete.encode(errors="replace"))
+        now = time.monotonic()
+        for line in complete.splitlines():
+            match = ENTRY.search(line)
+            if match and match.group(1):
+                self.entries.append((now, "speech", match.group(2)))
+            elif match:
+                self.entries.append((now, "braille", match.group(4)))
+        return self.entries
+
+    def mark(self):
+        return len(self.update())
+
+    def find(self, mark, kind, pattern, seconds=10):
+        """The first entry of `kind` since `mark` that `pattern` finds, waiting for it."""
+        def found():
+            return next((entry for entry in self.update()[mark:]
+                         if entry[1] == kind and re.search(pattern, entry[2])), None)
+        return wait_until(found, seconds)
+
+    def said(self, mark, pattern, seconds=10):
+        return self.find(mark, "speech", pattern, seconds)
+
+    def shown(self, mark, pattern, seconds=10):
+        return self.find(mark, "braille", pattern, seconds)
+
+    def since(self, mark, kind):
+        return [text for _, k, text in self.update()[mark:] if k == kind]
+
+
+def key(name):
+    subprocess.run(["xdotool", "key", name], check=True)
+
+
+LINES = [(1, 2, 3), (4, 5, 6), (7, 8, 9), (1, 4, 7), (2, 5, 8), (3, 6, 9), (1, 5, 9), (3, 5, 7)]
+
+
+def board(window):
+    """The nine cells as the board's table names them: "X" the player's, "O" the computer's."""
+    cells = {}
+    for element in descendants(window):
+        match = re.fullmatch(r"Row (\d), column (\d): (empty|X, yours|O, the computer's)",
+                             element.name or "")
+        if match:
+            cells[(int(match.group(1)) - 1) * 3 + int(match.group(2))] = match.group(3)[0]
+    return cells
+
+
+def losing_move(window):
+    """A free cell that neither blocks a line of the computer's nor completes one of the
+    player's, so that the computer wins; the highest such, or else the highest free one."""
+    cells = board(window)
+    free = sorted(cell for cell, stone in cells.items() if stone == "e")
+
+    def completes(cell, stone):
+        return any(cell in line and all(cells.get(c) == stone for c in line if c != cell)
+                   for line in LINES)
+    harmless = [cell for cell in free if not completes(cell, "O") and not completes(cell, "X")]
+    return (harmless or free or [None])[-1]
+
+
+orca = OrcaLog(os.environ["ORCA_SPEECH"])
+program = subprocess.Popen(sys.argv[1:])
+transcript_from = 0
+try:
+    window = game_window()
+    if window is None:
+        sys.exit(1)
+    found = wait_until(lambda: subprocess.run(
+        ["xdotool", "search", "--onlyvisible", "--name", "^Morvel$"],
+        capture_output=True, text=True).stdout.split())
+    subprocess.run(["xdotool", "windowactivate", "--sync", found[0]], check=True)
+    check(orca.said(0, r"^Morvel frame") is not None, "Orca speaks the window")
+    transcript_from = orca.mark() - 1
+
+    key("Tab")  # to the board, where Space plays at the end
+
+    # The first move, then R: the move again, with the score.
+    mark = orca.mark()
+    key("5")
+    move = orca.said(mark, r"You play X in row 2, column 2\. Computer plays O in row \d, column \d\.")
+    check(move is not None, "the move is told")
+    time.sleep(1)
+    mark = orca.mark()
+    key("r")
+    told = move and re.sub(r"^notification ", "", move[2])
+    again = orca.said(mark, re.escape(told or "-") + r" Score: Me 0, You 0\.$")
+    check(again is not None, "R tells the move again, with the score: %s" % (again and again[2]))
+
+    # The inspector by its key. While the staged display waits, the program answers nothing, a
+    # screen reader's questions included: Orca hears of the printed lines as they are printed,
+    # but can ask for their text only once the display is over; it then speaks them, in order,
+    # before the focus lands on the first of the ratings.
+    mark = orca.mark()
+    pressed = time.monotonic()
+    key("shift+F10")
+    lines = orca.said(mark, r"^(notification )?Welcome to AI secret room!!! Please wait while "
+                            r"logging on\.\.\. User confirmed\. Password confirmed\.$", seconds=15)
+    check(lines is not None, "the staged lines are spoken")
+    check(lines is not None and lines[0] - pressed > 7.5,
+          "once the staged display is over: %.1f s" % (lines[0] - pressed if lines else -1))
+    first = orca.said(mark, r"^Row 1, column 1: ", seconds=15)
+    check(first is not None and re.fullmatch(r"Row 1, column 1: (-?[0-9.]+(E[+-][0-9]+)?|your "
+                                             r"stone|the computer's stone)\.?", first[2])
+          is not None, "the table's first cell is spoken with its rating: %s"
+          % (first and first[2]))
+    check(first is not None and first[0] - pressed > 7.5,
+          "once the staged display is over, after 8 s: %.1f s" % (first[0] - pressed if first
+                                                                   else -1))
+    check(orca.shown(mark, r"Row 1, column 1: ") is not None,
+          "and the braille line shows the cell")
+    said = orca.since(mark, "speech")
+    check("Ratings." in said and any(re.match(r"table with 3 rows 3 columns", line)
+                                     for line in said),
+          "the table of ratings, three by three, is spoken")
+
+    mark = orca.mark()
+    key("Right")
+    check(orca.said(mark, r"^Row 1, column 2: ") is not None, "Right speaks the next cell")
+    check(not any(re.match(r"Row 1, column [13]", line) for line in orca.since(mark, "speech")),
+          "and only that one")
+    check(orca.shown(mark, r"Row 1, column 2: ") is not None, "and the braille line shows it")
+    mark = orca.mark()
+    key("Down")
+    check(orca.said(mark, r"Row 2, column 2: the computer's stone|Row 2, column 2: your stone")
+          is not None, "Down speaks the middle cell, taken by the player")
+
+    mark = orca.mark()
+    key("Escape")
+    check(orca.said(mark, r"^Morvel( frame)?\.?$") is not None,
+          "Escape closes it: back in the game")
+    inspectors = [w for w in window.parent if w is not None and w.name == "Secret"]
+    check(not any(w.getState().contains(__import__("pyatspi").STATE_SHOWING) for w in inspectors),
+          "the inspector is gone")
+
+    # The game to its end, the player letting the computer win: its line is told.
+    ended = None
+    for move in range(4):
+        cell = losing_move(window)
+        if cell is None:
+            break
+        mark = orca.mark()
+        key(str(cell))
+        told = orca.said(mark, r"^(notification )?You play X")
+        if told and "Score: Me" in told[2]:
+            ended = (mark, told)
+            break
+        time.sleep(0.5)
+    check(ended is not None, "the game ends")
+    if ended:
+        mark, told = ended
+        check(re.search(r"(I won!!! Wanna play again\?|You won!!! Let's play again!) Winning "
+                        r"lines?: (row \d|column \d|the diagonal from the top (left|right))"
+                        r"( and .*)?\. Score: Me \d, You \d\.$", told[2]) is not None,
+              "the end and its winning line are told: %s" % told[2])
+        check("your turn" not in told[2].lower(), "nothing said of a turn")
+        time.sleep(1)
+        mark = orca.mark()
+        key("space")
+        check(orca.said(mark, r"The game is over\. New Game, Ctrl\+N, starts the next one\.$")
+              is not None, "Space on the board after the end says how to go on")
+
+    key("ctrl+q")
+    check(ended_cleanly(program), "Ctrl+Q ends the program")
+finally:
+    print("What Orca spoke (S) and showed on the braille line (B), with seconds since the start:")
+    entries = orca.update()
+    start = entries[transcript_from][0] if len(entries) > transcript_from else 0
+    for when, kind, text in entries[transcript_from:]:
+        print("  %6.1f %s %s" % (when - start, "S" if kind == "speech" else "B", text))
+    if program.poll() is None:
+        program.kill()
+    program.wait()
+
+sys.exit(1 if failures else 0)
