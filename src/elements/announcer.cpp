@@ -28,6 +28,12 @@ void Announcer::announce(const QString& text) {
     m_delay.start();
 }
 
+void Announcer::announceAtOnce(const QString& text) {
+    m_delay.stop();
+    m_text = text;
+    tell();
+}
+
 void Announcer::tell() {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     QAccessibleAnnouncementEvent announcement(window(), m_text);

@@ -31,6 +31,9 @@ public:
     // A screen reader is told a moment after the change: a move disables and enables a score of
     // elements, and Orca, flooded with their events, drops what it is told among them.
     void announce(const QString& text);
+    // Tells `text` at once, in place of what waits: for a program about to block, whose events
+    // would not run in time.
+    void announceAtOnce(const QString& text);
 
 private:
     void tell();

@@ -4,12 +4,12 @@
 
 #include "inspector/form2.h"
 
+#include "elements/announcer.h"
 #include "elements/classicpalette.h"
 #include "elements/colorvalue.h"
 #include "elements/label.h"
 #include "elements/lineshape.h"
 #include "elements/twips.h"
-#include "inspector/printedtext.h"
 #include "inspector/ratingstable.h"
 #include "runtime/runtime.h"
 
@@ -85,8 +85,7 @@ Form2::Form2(Runtime& runtime)
         m_text1[box] = text;
     }
     m_ratings->setBoxes(m_text1);
-    m_printedText = new PrintedText(m_clientArea);
-    m_printedText->setObjectName(QStringLiteral("PrintedText"));
+    m_announcer = new Announcer(m_clientArea);
 }
 
 QString Form2::boxText(int box) const {
@@ -141,12 +140,20 @@ void Form2::unload() {
     deleteLater();
 }
 
-// A screen reader is told each line as it is printed.
+// A screen reader is told each line as it is printed, with the lines printed before it: the
+// staged display blocks the whole program right after each line, and a screen reader that has
+// to ask the program for the text hears the whole display, in order, once it answers again.
 void Form2::print(const QString& line) {
     m_printed.append(line);
     m_clientArea->update();
-    if (!line.isEmpty())
-        m_printedText->tell(m_printed);
+    if (line.trimmed().isEmpty())
+        return;
+    QStringList told;
+    for (const QString& printed : std::as_const(m_printed)) {
+        if (!printed.trimmed().isEmpty())
+            told << printed.trimmed();
+    }
+    m_announcer->announceAtOnce(told.join(QLatin1Char(' ')));
 }
 
 void Form2::clearPrinted() {

@@ -16,7 +16,7 @@ namespace morvel {
 
 class Label;
 class LineShape;
-class PrintedText;
+class Announcer;
 class RatingsTable;
 class Runtime;
 
@@ -60,7 +60,7 @@ private:
     std::array<Label*, 9> m_text1;      // the rating boxes, one per cell
     std::array<LineShape*, 5> m_line{}; // the grid lines 1 to 4 (index 0 unused)
     QStringList m_printed;
-    PrintedText* m_printedText; // tells a screen reader the printed lines
+    Announcer* m_announcer; // tells a screen reader the printed lines
     bool m_unloaded = false;
 };
 

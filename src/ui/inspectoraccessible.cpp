@@ -5,7 +5,6 @@
 #include "ui/inspectoraccessible.h"
 
 #include "elements/label.h"
-#include "inspector/printedtext.h"
 #include "inspector/ratingstable.h"
 
 #include <QAccessibleWidget>
@@ -15,18 +14,6 @@
 namespace morvel {
 
 namespace {
-
-class PrintedTextAccessible : public QAccessibleWidget {
-public:
-    explicit PrintedTextAccessible(PrintedText* line)
-        : QAccessibleWidget(line, QAccessible::Notification) {}
-
-    QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Name)
-            return static_cast<PrintedText*>(widget())->text();
-        return QAccessibleWidget::text(t);
-    }
-};
 
 class RatingsTableAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
@@ -125,8 +112,6 @@ private:
 } // namespace
 
 QAccessibleInterface* inspectorAccessible(QObject* object) {
-    if (auto* line = qobject_cast<PrintedText*>(object))
-        return new PrintedTextAccessible(line);
     if (auto* table = qobject_cast<RatingsTable*>(object))
         return new RatingsTableAccessible(table);
     auto* box = qobject_cast<Label*>(object);

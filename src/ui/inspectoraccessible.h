@@ -4,16 +4,15 @@
 
 #pragma once
 
-// The inspector as a screen reader has it: its printed lines, each a notification, and its
-// ratings, a table of three rows and three columns whose cells say their row, column and rating.
+// The inspector's ratings as a screen reader has them: a table of three rows and three columns
+// whose cells say their row, column and rating.
 
 class QAccessibleInterface;
 class QObject;
 
 namespace morvel {
 
-// The interface of a printed line, of the ratings table or of one of its boxes; null for any
-// other object.
+// The interface of the ratings table or of one of its boxes; null for any other object.
 QAccessibleInterface* inspectorAccessible(QObject* object);
 
 } // namespace morvel

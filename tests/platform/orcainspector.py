@@ -126,17 +126,17 @@ try:
     check(again is not None, "R tells the move again, with the score: %s" % (again and again[2]))
 
     # The inspector by its key. While the staged display waits, the program answers nothing, a
-    # screen reader's questions included: Orca hears of the printed lines as they are printed,
-    # but can ask for their text only once the display is over; it then speaks them, in order,
-    # before the focus lands on the first of the ratings.
+    # screen reader's questions included: a screen reader that asks for the printed lines' text
+    # gets it once the display is over, and then speaks them, in order, before the focus lands on
+    # the first of the ratings.
     mark = orca.mark()
     pressed = time.monotonic()
     key("shift+F10")
-    lines = orca.said(mark, r"^(notification )?Welcome to AI secret room!!! Please wait while "
-                            r"logging on\.\.\. User confirmed\. Password confirmed\.$", seconds=15)
-    check(lines is not None, "the staged lines are spoken")
-    check(lines is not None and lines[0] - pressed > 7.5,
-          "once the staged display is over: %.1f s" % (lines[0] - pressed if lines else -1))
+    printed = (r"Welcome to AI secret room!!! Please wait while logging on\.\.\. "
+               r"User confirmed\. Password confirmed\.")
+    check(orca.said(mark, r"^(notification )?" + printed + "$", seconds=15) is not None,
+          "the staged lines are spoken")
+    check(orca.shown(mark, printed) is not None, "and shown on the braille line")
     first = orca.said(mark, r"^Row 1, column 1: ", seconds=15)
     check(first is not None and re.fullmatch(r"Row 1, column 1: (-?[0-9.]+(E[+-][0-9]+)?|your "
                                              r"stone|the computer's stone)\.?", first[2])

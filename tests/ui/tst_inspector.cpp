@@ -5,9 +5,9 @@
 // The inspector window: its staged display, the gesture that opens it, its boxes, and its life
 // when it is closed or the main window is asked to close in the middle of things.
 
+#include "elements/announcer.h"
 #include "elements/colorvalue.h"
 #include "elements/twips.h"
-#include "inspector/printedtext.h"
 #include "support/window.h"
 
 #include <QAccessible>
@@ -44,7 +44,7 @@ void releaseOver(QWidget* target) {
 
 // What a screen reader was last told of the inspector's printed lines.
 QString toldOfPrinted(Form2& inspector) {
-    return inspector.findChild<morvel::PrintedText*>()->text();
+    return inspector.findChild<morvel::Announcer*>()->text();
 }
 
 QAccessibleInterface* ratingsOf(Form2& inspector) {
@@ -288,10 +288,9 @@ private slots:
         const QString welcome = "Welcome to AI secret room!!! Please wait while logging on...";
         QCOMPARE(toldAtYields, (QStringList{welcome, welcome + " User confirmed.",
                                             welcome + " User confirmed. Password confirmed."}));
-        auto* text = inspector.findChild<morvel::PrintedText*>();
-        QCOMPARE(QAccessible::queryAccessibleInterface(text)->role(), QAccessible::Notification);
-        QCOMPARE(QAccessible::queryAccessibleInterface(text)->text(QAccessible::Name),
-                 welcome + " User confirmed. Password confirmed.");
+        auto* announcer = inspector.findChild<morvel::Announcer*>();
+        QCOMPARE(QAccessible::queryAccessibleInterface(announcer)->role(),
+                 QAccessible::Notification);
 
         // Played again, the display tells its lines afresh.
         toldAtYields.clear();
