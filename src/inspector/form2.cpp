@@ -140,20 +140,25 @@ void Form2::unload() {
     deleteLater();
 }
 
-// A screen reader is told each line as it is printed, with the lines printed before it: the
-// staged display blocks the whole program right after each line, and a screen reader that has
-// to ask the program for the text hears the whole display, in order, once it answers again.
+// A screen reader is told each line as it is printed. The staged display blocks the whole
+// program right after each line, so a screen reader hears the lines once the program answers
+// again. An announcement carries its own words; a notification (before Qt 6.8) is read by its
+// text then, so it holds every line printed so far.
 void Form2::print(const QString& line) {
     m_printed.append(line);
     m_clientArea->update();
     if (line.trimmed().isEmpty())
         return;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    m_announcer->announceAtOnce(line.trimmed());
+#else
     QStringList told;
     for (const QString& printed : std::as_const(m_printed)) {
         if (!printed.trimmed().isEmpty())
             told << printed.trimmed();
     }
     m_announcer->announceAtOnce(told.join(QLatin1Char(' ')));
+#endif
 }
 
 void Form2::clearPrinted() {

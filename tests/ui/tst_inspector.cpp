@@ -274,8 +274,9 @@ private slots:
         }
     }
 
-    // Each printed line is told as it is printed, together with those printed before it, as the
-    // window shows them: it has been told when the yield lets it appear. The empty line is not.
+    // Each printed line is told as it is printed, as the window shows it: it has been told when
+    // the yield lets it appear. The empty line is not. Before Qt 6.8 a notification holds the
+    // lines printed before it too, since a screen reader reads it only once the display is over.
     void printedLinesAreTold() {
         Window window;
         window.form->show();
@@ -285,9 +286,14 @@ private slots:
             toldAtYields << toldOfPrinted(inspector);
         };
         releaseOver(window.form.get());
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        const QString welcome = "Please wait while logging on...";
+        QCOMPARE(toldAtYields, (QStringList{welcome, "User confirmed.", "Password confirmed."}));
+#else
         const QString welcome = "Welcome to AI secret room!!! Please wait while logging on...";
         QCOMPARE(toldAtYields, (QStringList{welcome, welcome + " User confirmed.",
                                             welcome + " User confirmed. Password confirmed."}));
+#endif
         auto* announcer = inspector.findChild<morvel::Announcer*>();
         QCOMPARE(QAccessible::queryAccessibleInterface(announcer)->role(),
                  QAccessible::Notification);
