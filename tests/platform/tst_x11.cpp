@@ -92,7 +92,8 @@ private slots:
             wmName = windowProperty(*box, "WM_NAME");
             QTest::keyClick(box, Qt::Key_Escape);
         });
-        runtime.messageBox(QStringLiteral("HAPPY BIRTHDAY"), boxstyle::systemModal, title);
+        QWidget game;
+        runtime.messageBox(game, QStringLiteral("HAPPY BIRTHDAY"), boxstyle::systemModal, title);
         QCOMPARE(netWmName, shown);
         QCOMPARE(wmName, shown);
     }
