@@ -54,6 +54,7 @@ int QtRuntime::messageBox(QWidget& owner, const QString& text, int style,
                           const std::optional<QString>& title) {
     QMessageBox box(&owner);
     configureMessageBox(box, text, style, title);
+    centreOnOwner(box, owner);
     decorate(box);
     if (title && title->isEmpty())
         keepTitleEmpty(box);
