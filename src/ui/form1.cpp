@@ -16,6 +16,7 @@
 #include "elements/rectangleshape.h"
 #include "elements/textbox.h"
 #include "elements/twips.h"
+#include "elements/wrappedtooltip.h"
 #include "inspector/form2.h"
 #include "runtime/runtime.h"
 #include "ui/accessibility.h"
@@ -126,6 +127,7 @@ QWidget* make(const ElementDesign& design, QWidget* parent) {
         auto* option = new QRadioButton(design.caption, parent);
         option->setStyle(&focusFrameStyle());
         option->setToolTip(design.toolTip);
+        new WrappedToolTip(*option);
         option->setFont(designFont(design.font));
         option->setAutoFillBackground(true);
         setColours(*option, design.colours);
