@@ -92,10 +92,12 @@ def ink_across(grey, positions, fixed, along_x, expected):
 
 
 def measure(corner):
+    """The table of the widths found, and what is wrong."""
     grey, _, _ = screen()
+    table, wrong = [], []
     # The bar and the client area below it both start inside the window's edge.
     left0, top0 = corner[0], corner[1] + BAR * SCALE
-    print("%-26s %5s %5s %5s %5s" % ("outline", "left", "top", "right", "bottom"))
+    table.append("%-26s %5s %5s %5s %5s" % ("outline", "left", "top", "right", "bottom"))
     for name, (left, top, width, height, in_frame) in OUTLINED.items():
         if in_frame:
             left, top = left + FRAME[0], top + FRAME[1]
@@ -119,28 +121,30 @@ def measure(corner):
             most = max(readings, key=readings.count)
             shown[side] = "+".join(map(str, most)) or "0"
             if most != [1] or [] in readings:
-                failures.append("%s, %s side: ink runs %s" % (name, side, readings))
-        print("%-26s %5s %5s %5s %5s" % (name, shown["left"], shown["top"], shown["right"],
-                                          shown["bottom"]))
+                wrong.append("%s, %s side: ink runs %s" % (name, side, readings))
+        table.append("%-26s %5s %5s %5s %5s" % (name, shown["left"], shown["top"],
+                                                 shown["right"], shown["bottom"]))
+    return table, wrong
 
 
 program = subprocess.Popen(sys.argv[2:])
 try:
-    end = time.monotonic() + 15
-    corner = None
-    # The compositor fades a new window in: the bar is read once its pixels have settled.
-    previous = None
+    # The compositor fades a new window in and the program paints it a little later: the
+    # outlines are read until they are right, for a while, as a player would look again.
+    end, corner, table = time.monotonic() + 15, None, []
     while time.monotonic() < end:
         corner = bar_corner()
-        if corner is not None and corner == previous:
-            break
-        previous = corner
-        time.sleep(0.2)
+        if corner is not None:
+            table, wrong = measure(corner)
+            if not wrong:
+                break
+        time.sleep(0.3)
     if corner is None:
         failures.append("the window's own title bar is not on the screen")
     else:
         print("scale %s, the window's title bar at %s" % (SCALE, corner))
-        measure(corner)
+        print("\n".join(table))
+        failures.extend(wrong)
 finally:
     if program.poll() is None:
         program.kill()
