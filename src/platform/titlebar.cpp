@@ -58,6 +58,13 @@ QToolButton* addButton(QWidget& bar, Glyph glyph, const QString& name) {
     return button;
 }
 
+// A modal box of another window blocks the bar's buttons, and so what a screen reader does with
+// them, as it blocks a click on them.
+bool blockedByBox(const QWidget& window) {
+    const QWidget* box = QApplication::activeModalWidget();
+    return box && box != &window && !box->isAncestorOf(&window);
+}
+
 } // namespace
 
 TitleBar::TitleBar(QWidget& window)
@@ -75,10 +82,16 @@ TitleBar::TitleBar(QWidget& window)
     window.installEventFilter(this);
 
     QToolButton* close = addButton(*this, Glyph::Close, QStringLiteral("Close"));
-    connect(close, &QToolButton::clicked, &window, &QWidget::close);
+    connect(close, &QToolButton::clicked, &window, [&window] {
+        if (!blockedByBox(window))
+            window.close();
+    });
     if (window.windowFlags() & Qt::WindowMinimizeButtonHint) {
         QToolButton* minimise = addButton(*this, Glyph::Minimise, QStringLiteral("Minimise"));
-        connect(minimise, &QToolButton::clicked, &window, &QWidget::showMinimized);
+        connect(minimise, &QToolButton::clicked, &window, [&window] {
+            if (!blockedByBox(window))
+                window.showMinimized();
+        });
     }
 
     connect(&window, &QWidget::windowTitleChanged, this, qOverload<>(&QWidget::update));

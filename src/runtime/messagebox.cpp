@@ -6,6 +6,9 @@
 
 #include "runtime/runtime.h"
 
+#include <QEvent>
+#include <QWindow>
+
 namespace morvel {
 
 namespace {
@@ -39,6 +42,40 @@ void configureMessageBox(QMessageBox& box, const QString& text, int style,
     box.setWindowModality(Qt::ApplicationModal);
     if (style & boxstyle::systemModal)
         box.setWindowFlag(Qt::WindowStaysOnTopHint);
+}
+
+namespace {
+
+// Places the box as it is shown, before the window system maps it.
+class Centring : public QObject {
+public:
+    Centring(QMessageBox& box, const QWidget& owner)
+        : QObject(&box)
+        , m_owner(owner) {
+        box.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* box = static_cast<QWidget*>(watched);
+        // The box takes its final size in its own show event, after this filter's.
+        const bool showing =
+            box->isVisible() && box->windowHandle() && !box->windowHandle()->isVisible();
+        const bool sized = event->type() == QEvent::Show || event->type() == QEvent::Resize;
+        if (showing && sized && m_owner.isVisible()) {
+            const QPoint centre = m_owner.mapToGlobal(m_owner.rect().center());
+            box->setGeometry(QRect(centre - box->rect().center(), box->size()));
+        }
+        return false;
+    }
+
+private:
+    const QWidget& m_owner;
+};
+
+} // namespace
+
+void centreOnOwner(QMessageBox& box, const QWidget& owner) {
+    new Centring(box, owner);
 }
 
 int answerOf(QMessageBox::StandardButton button) {

@@ -17,4 +17,8 @@ void configureMessageBox(QMessageBox& box, const QString& text, int style,
 
 int answerOf(QMessageBox::StandardButton button);
 
+// Opens the box with its client area centred on its owner's, where the window system lets a
+// program place its windows. Qt's own guess at the frames puts it a title bar's height too high.
+void centreOnOwner(QMessageBox& box, const QWidget& owner);
+
 } // namespace morvel

@@ -49,11 +49,12 @@ MonthDay QtRuntime::today() const {
     return {date.month(), date.day()};
 }
 
-// A box belongs to the window the player was using, so that the window system keeps it above
-// that window and opens it over it.
-int QtRuntime::messageBox(const QString& text, int style, const std::optional<QString>& title) {
-    QMessageBox box(QApplication::activeWindow());
+// The owner, not the active window: between two boxes no window is active.
+int QtRuntime::messageBox(QWidget& owner, const QString& text, int style,
+                          const std::optional<QString>& title) {
+    QMessageBox box(&owner);
     configureMessageBox(box, text, style, title);
+    centreOnOwner(box, owner);
     decorate(box);
     if (title && title->isEmpty())
         keepTitleEmpty(box);

@@ -17,7 +17,7 @@ public:
     float random() override;
     void reseed() override;
     MonthDay today() const override;
-    int messageBox(const QString& text, int style,
+    int messageBox(QWidget& owner, const QString& text, int style,
                    const std::optional<QString>& title = std::nullopt) override;
     void show(QWidget& window) override;
     bool ownTitleBars() override;

@@ -51,8 +51,9 @@ public:
     // Reseeds the generator from the time of day, so that later draws differ between runs.
     virtual void reseed() = 0;
     virtual MonthDay today() const = 0;
-    // A modal box; returns the answer. Without a title the box bears the program's name.
-    virtual int messageBox(const QString& text, int style,
+    // A modal box that belongs to `owner`, the window that asks: the window system keeps it above
+    // that window. Returns the answer. Without a title the box bears the program's name.
+    virtual int messageBox(QWidget& owner, const QString& text, int style,
                            const std::optional<QString>& title = std::nullopt) = 0;
     // Shows a window and returns once the window system has exposed it and it is painted, or
     // after a second at the most.

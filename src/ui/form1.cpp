@@ -16,6 +16,7 @@
 #include "elements/rectangleshape.h"
 #include "elements/textbox.h"
 #include "elements/twips.h"
+#include "elements/wrappedtooltip.h"
 #include "inspector/form2.h"
 #include "runtime/runtime.h"
 #include "ui/accessibility.h"
@@ -126,6 +127,7 @@ QWidget* make(const ElementDesign& design, QWidget* parent) {
         auto* option = new QRadioButton(design.caption, parent);
         option->setStyle(&focusFrameStyle());
         option->setToolTip(design.toolTip);
+        new WrappedToolTip(*option);
         option->setFont(designFont(design.font));
         option->setAutoFillBackground(true);
         setColours(*option, design.colours);
@@ -156,10 +158,13 @@ Form1::Form1(Runtime& runtime, QWidget* parent)
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(programName);
     setWindowIcon(programIcon());
-    setGeometry(QRect(QPoint(pixels(5808), pixels(708)), QSize(pixels(3012), pixels(6732))));
-    setFixedSize(pixels(3012), pixels(6732));
+    // The designed place is the client area's; the frame is kept on the screen once it is known.
+    QRect client(QPoint(pixels(5808), pixels(708)), QSize(pixels(3012), pixels(6732)));
     if (const QScreen* shownOn = screen())
-        move(placeOnScreen(geometry(), shownOn->availableGeometry()));
+        client.moveTopLeft(placeOnScreen(client, shownOn->availableGeometry()));
+    setGeometry(client);
+    setFixedSize(client.size());
+    keepFrameOnScreen(*this);
     QPalette background = classicPalette();
     background.setColor(QPalette::Window, Qt::white);
     setPalette(background);

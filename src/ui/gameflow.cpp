@@ -136,7 +136,7 @@ void Form1::newGameClick() {
     enter(Phase::PlayersTurn);
 
     const int answer =
-        m_runtime.messageBox(QStringLiteral("Shall I start first?"),
+        m_runtime.messageBox(*this, QStringLiteral("Shall I start first?"),
                              boxstyle::yesNo | boxstyle::question, QStringLiteral("First?"));
     QStringList heard{QStringLiteral("Let's start...")};
     if (answer == boxanswer::yes) {

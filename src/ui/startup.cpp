@@ -26,16 +26,16 @@ void Form1::load() {
 
     if (isToday(m_runtime, 10, 18)) {
         m_runtime.messageBox(
-            QStringLiteral("I'm sorry but today it's my day off... Come back tommorow."),
+            *this, QStringLiteral("I'm sorry but today it's my day off... Come back tommorow."),
             boxstyle::information, QStringLiteral("Oh it's Oct 18!!!"));
         m_runtime.end();
     }
     if (isToday(m_runtime, 7, 28))
-        m_runtime.messageBox(QStringLiteral("HAPPY BIRTHDAY PELLARY!!!"), boxstyle::systemModal,
-                             QString());
+        m_runtime.messageBox(*this, QStringLiteral("HAPPY BIRTHDAY PELLARY!!!"),
+                             boxstyle::systemModal, QString());
     if (isToday(m_runtime, 6, 24))
-        m_runtime.messageBox(QStringLiteral("HAPPY BIRTHDAY GORVANE!!!"), boxstyle::systemModal,
-                             QString());
+        m_runtime.messageBox(*this, QStringLiteral("HAPPY BIRTHDAY GORVANE!!!"),
+                             boxstyle::systemModal, QString());
 }
 
 void Form1::aboutClick() {
@@ -50,13 +50,14 @@ void Form1::aboutClick() {
         QStringLiteral(" to internally represent the table. Well I hope I can play"),
         QStringLiteral(" at depth 8 on my old 486 now... ;-)"),
     };
-    m_runtime.messageBox(dedication.join(QLatin1String("\r\n")), boxstyle::information,
+    m_runtime.messageBox(*this, dedication.join(QLatin1String("\r\n")), boxstyle::information,
                          QStringLiteral("About"));
-    m_runtime.messageBox(QStringLiteral("Visit my homepage for more freeware!!!  ") +
+    m_runtime.messageBox(*this,
+                         QStringLiteral("Visit my homepage for more freeware!!!  ") +
                              QStringLiteral(MORVEL_HOMEPAGE),
                          boxstyle::okOnly);
     m_runtime.messageBox(
-        QStringLiteral("AND IF I WRITE THIS CODE ONCE MORE, I'M GONNA COMMIT SUICIDE!!!"),
+        *this, QStringLiteral("AND IF I WRITE THIS CODE ONCE MORE, I'M GONNA COMMIT SUICIDE!!!"),
         boxstyle::critical, QStringLiteral("AAAAAAAARGH!!!"));
 }
 

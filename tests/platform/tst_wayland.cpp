@@ -6,8 +6,8 @@
 // title bars to the programs: each bears the program's own title bar, and Qt draws none of its
 // own, which would offer to maximise it.
 
-#include "runtime/qtruntime.h"
 #include "platform/titlebar.h"
+#include "runtime/qtruntime.h"
 #include "support/titlebarbuttons.h"
 #include "ui/form1.h"
 
@@ -77,7 +77,8 @@ private slots:
             else
                 box->close();
         });
-        const int answer = runtime.messageBox(QStringLiteral("Shall I start first?"),
+        QWidget game;
+        const int answer = runtime.messageBox(game, QStringLiteral("Shall I start first?"),
                                               boxstyle::yesNo | boxstyle::question);
         QVERIFY(exposed);
         QVERIFY(text.isValid());

@@ -7,10 +7,14 @@
 
 #include "inspector/form2.h"
 #include "runtime/qtruntime.h"
+#include "ui/form1.h"
 
+#include <QLabel>
 #include <QMessageBox>
 #include <QProcess>
 #include <QScreen>
+#include <QTextDocument>
+#include <QToolTip>
 #include <QWindow>
 #include <QtTest>
 
@@ -92,7 +96,8 @@ private slots:
             wmName = windowProperty(*box, "WM_NAME");
             QTest::keyClick(box, Qt::Key_Escape);
         });
-        runtime.messageBox(QStringLiteral("HAPPY BIRTHDAY"), boxstyle::systemModal, title);
+        QWidget game;
+        runtime.messageBox(game, QStringLiteral("HAPPY BIRTHDAY"), boxstyle::systemModal, title);
         QCOMPARE(netWmName, shown);
         QCOMPARE(wmName, shown);
     }
@@ -130,6 +135,46 @@ private slots:
         QTimer::singleShot(0, window, [window] { delete window; });
         runtime.show(*window);
         QVERIFY(!alive);
+    }
+
+    // A style's tool tip as the pointer rests on it, on a screen wide enough for either text in
+    // one line: its words as they are, in lines of a readable width.
+    void toolTipsWrapped_data() {
+        QTest::addColumn<QString>("option");
+        QTest::newRow("Doubles") << "Option1";
+        QTest::newRow("Singles") << "Option2";
+    }
+
+    void toolTipsWrapped() {
+        QFETCH(QString, option);
+        QtRuntime runtime;
+        Form1 form(runtime);
+        runtime.show(form);
+        auto* element = form.findChild<QWidget*>(option);
+        QVERIFY(element);
+        const QPoint at = element->rect().center();
+        QHelpEvent rest(QEvent::ToolTip, at, element->mapToGlobal(at));
+        QApplication::sendEvent(element, &rest);
+        QLabel* tip = nullptr;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (widget->objectName() == QLatin1String("qtooltip_label") && widget->isVisible())
+                tip = qobject_cast<QLabel*>(widget);
+        }
+        QVERIFY(tip);
+        QTextDocument shown;
+        shown.setHtml(tip->text());
+        QCOMPARE(shown.toPlainText().simplified(), element->toolTip());
+        const QFontMetrics metrics(tip->font());
+        const int lines = tip->height() / metrics.lineSpacing();
+        const int characters = tip->width() / metrics.averageCharWidth();
+        QVERIFY2(lines >= 2 && characters <= 60,
+                 qPrintable(QStringLiteral("%1 x %2 pixels: %3 lines of %4 characters")
+                                .arg(tip->width())
+                                .arg(tip->height())
+                                .arg(lines)
+                                .arg(characters)));
+        QToolTip::hideText();
+        form.unloadInspector();
     }
 
     // The three first lines are on the screen during the first wait, each later line during

@@ -123,6 +123,7 @@ private slots:
         QFETCH(QString, how);
         QFETCH(int, answer);
         QtRuntime runtime;
+        QWidget game;
         bool shown = false;
         QTimer::singleShot(0, [how, &shown] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -138,20 +139,34 @@ private slots:
             else
                 box->button(QMessageBox::No)->click();
         });
-        QCOMPARE(runtime.messageBox(QStringLiteral("Shall I start first?"),
+        QCOMPARE(runtime.messageBox(game, QStringLiteral("Shall I start first?"),
                                     boxstyle::yesNo | boxstyle::question, QStringLiteral("First?")),
                  answer);
         QVERIFY(shown);
     }
 
-    // A box belongs to the window the player was using: the window system keeps it above that
-    // window and opens it over it.
-    void boxBelongsToTheActiveWindow() {
+    // A box belongs to the window that asks, whichever window is active: between two boxes none
+    // is.
+    void boxBelongsToItsOwner_data() {
+        QTest::addColumn<bool>("ownerActive");
+        QTest::newRow("the owner active") << true;
+        QTest::newRow("no window active") << false;
+    }
+
+    void boxBelongsToItsOwner() {
+        QFETCH(bool, ownerActive);
         QWidget game;
         game.resize(200, 400);
         game.show();
-        game.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&game));
+        QWidget other;
+        QWidget& active = ownerActive ? game : other;
+        active.show();
+        active.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&active));
+        if (!ownerActive) {
+            other.hide();
+            QTRY_VERIFY(!QApplication::activeWindow());
+        }
         QtRuntime runtime;
         QWindow* owner = nullptr;
         QTimer::singleShot(0, [&owner] {
@@ -161,7 +176,8 @@ private slots:
             owner = box->windowHandle() ? box->windowHandle()->transientParent() : nullptr;
             box->close();
         });
-        runtime.messageBox(QStringLiteral("About"), boxstyle::information, QStringLiteral("About"));
+        runtime.messageBox(game, QStringLiteral("About"), boxstyle::information,
+                           QStringLiteral("About"));
         QCOMPARE(owner, game.windowHandle());
     }
 

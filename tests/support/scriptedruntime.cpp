@@ -25,7 +25,7 @@ void ScriptedRuntime::reseed() {
     log << QStringLiteral("reseed");
 }
 
-int ScriptedRuntime::messageBox(const QString& text, int style,
+int ScriptedRuntime::messageBox(QWidget&, const QString& text, int style,
                                 const std::optional<QString>& title) {
     const ShownBox box{text, style, title};
     boxes.push_back(box);

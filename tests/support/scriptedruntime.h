@@ -33,7 +33,7 @@ public:
     float random() override;
     void reseed() override;
     MonthDay today() const override { return date; }
-    int messageBox(const QString& text, int style,
+    int messageBox(QWidget& owner, const QString& text, int style,
                    const std::optional<QString>& title = std::nullopt) override;
     void show(QWidget& window) override;
     bool ownTitleBars() override { return titleBars; }

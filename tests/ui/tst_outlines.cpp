@@ -13,6 +13,7 @@
 
 #include <QtTest>
 
+using morvel::test::TitleBars;
 using morvel::test::Window;
 
 namespace {
@@ -37,23 +38,39 @@ private slots:
     void initTestCase() { QCOMPARE(qApp->devicePixelRatio(), 1.5); }
     void cleanup() { QVERIFY(morvel::test::noWindowLeft()); }
 
+    // Each element read where the window shows it, so that it starts halfway into a device pixel
+    // where the window places it so: below the program's own title bar, for one.
     void sameWidthOnEverySide_data() {
         QTest::addColumn<QString>("element");
+        QTest::addColumn<TitleBars>("titleBars");
         // Where the middle of each side meets no caption.
         for (const char* element : {"Label3", "Label5", "Label6", "Label2", "Label4", "Label7(1)",
-                                    "Label7(8)", "Shape1", "Shape3"})
-            QTest::newRow(element) << QString(element);
+                                    "Label7(8)", "Shape1", "Shape3"}) {
+            QTest::addRow("%s, the platform's title bar", element)
+                << QString(element) << TitleBars::Platform;
+            QTest::addRow("%s, the own title bar", element) << QString(element) << TitleBars::Own;
+        }
     }
 
     void sameWidthOnEverySide() {
         QFETCH(QString, element);
-        Window window;
-        const QImage image = window.form->findChild<QWidget*>(element)->grab().toImage();
-        const int w = image.width(), h = image.height();
-        const QList<int> sides{widthFrom(image, {0, h / 2}, {1, 0}),
-                               widthFrom(image, {w - 1, h / 2}, {-1, 0}),
-                               widthFrom(image, {w / 2 + 1, 0}, {0, 1}),
-                               widthFrom(image, {w / 2 + 1, h - 1}, {0, -1})};
+        QFETCH(TitleBars, titleBars);
+        Window window(titleBars);
+        const QImage image = window.form->grab().toImage();
+        const auto* widget = window.form->findChild<QWidget*>(element);
+        const QRect inWindow(widget->mapTo(window.form.get(), QPoint(0, 0)), widget->size());
+        // The device pixel that holds the start of a logical pixel of the window.
+        const auto device = [](int pixel) {
+            return int(std::floor(pixel * 1.5 + 0.5));
+        };
+        const int left = device(inWindow.left()), right = device(inWindow.right());
+        const int top = device(inWindow.top()), bottom = device(inWindow.bottom());
+        // Three quarters down the sides, where the depth buttons' row does not cross the outline
+        // that frames it.
+        const int middleX = (left + right) / 2 + 1, middleY = top + (bottom - top) * 3 / 4;
+        const QList<int> sides{
+            widthFrom(image, {left, middleY}, {1, 0}), widthFrom(image, {right, middleY}, {-1, 0}),
+            widthFrom(image, {middleX, top}, {0, 1}), widthFrom(image, {middleX, bottom}, {0, -1})};
         QCOMPARE(sides, (QList<int>{1, 1, 1, 1}));
     }
 

@@ -9,6 +9,7 @@
 #include "support/titlebarbuttons.h"
 #include "support/window.h"
 
+#include <QMessageBox>
 #include <QToolButton>
 #include <QtTest>
 
@@ -196,6 +197,34 @@ private slots:
         QTest::mouseClick(button(*window.form, "Minimise"), Qt::LeftButton);
         QVERIFY(window.form->windowState() & Qt::WindowMinimized);
         QVERIFY(window.form->isVisible());
+    }
+
+    // While a box is open, pressing a button of the bar (as a screen reader does, past the
+    // modal box that stops a click) leaves the window as it is; the box's own bar still acts.
+    void buttonsWaitForAnOpenBox_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("Close") << "Close";
+        QTest::newRow("Minimise") << "Minimise";
+    }
+
+    void buttonsWaitForAnOpenBox() {
+        QFETCH(QString, name);
+        Window window(TitleBars::Own);
+        window.form->show();
+        window.form->load();
+        QMessageBox box(window.form.get());
+        morvel::decorate(box, true);
+        box.setWindowModality(Qt::ApplicationModal);
+        box.show();
+        QCOMPARE(QApplication::activeModalWidget(), &box);
+        button(*window.form, name)->click();
+        QVERIFY(window.form->isVisible());
+        QVERIFY(!(window.form->windowState() & Qt::WindowMinimized));
+        button(box, "Close")->click();
+        QVERIFY(!box.isVisible());
+        button(*window.form, name)->click();
+        QVERIFY(name == "Close" ? !window.form->isVisible()
+                                : bool(window.form->windowState() & Qt::WindowMinimized));
     }
 };
 

@@ -1,0 +1,147 @@
+#!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026 The Morvel developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Where the window manager shows the game and its boxes. The three About boxes, one after the
+# other: each belongs to the game window (WM_TRANSIENT_FOR) and lies centred on it. With
+# --screen-check, the game window and its frame lie on the screen wherever they fit there, and
+# otherwise the title bar stays on the screen.
+# Run it inside on-xvfb and on-openbox. Usage: boxesx11.py [--screen-check] PROGRAM [ARGUMENT...]
+
+import re
+import subprocess
+import sys
+import time
+
+failures = []
+
+
+def check(condition, what):
+    print(("ok   " if condition else "FAIL ") + what)
+    if not condition:
+        failures.append(what)
+
+
+def wait_until(condition, seconds=10):
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        value = condition()
+        if value:
+            return value
+        time.sleep(0.1)
+    return None
+
+
+def run(*command):
+    return subprocess.run(command, capture_output=True, text=True, timeout=30).stdout
+
+
+def game_window():
+    found = run("xdotool", "search", "--onlyvisible", "--name", "^Morvel$").split()
+    return found[0] if found else None
+
+
+def active_window():
+    return run("xdotool", "getactivewindow").strip() or None
+
+
+def title(window):
+    found = re.search(r'= "(.*)"', run("xprop", "-id", window, "WM_NAME"))
+    return found.group(1) if found else None
+
+
+def transient_for(window):
+    found = re.search(r"window id # (0x[0-9a-f]+)", run("xprop", "-id", window, "WM_TRANSIENT_FOR"))
+    return int(found.group(1), 16) if found else None
+
+
+def client_rect(window):
+    """The window's client area on the screen: left, top, width, height."""
+    info = run("xwininfo", "-id", window)
+    value = lambda name: int(re.search(name + r":\s+(-?\d+)", info).group(1))
+    return (value("Absolute upper-left X"), value("Absolute upper-left Y"), value("Width"),
+            value("Height"))
+
+
+def frame_rect(window):
+    """The window with the window manager's frame (_NET_FRAME_EXTENTS) on the screen."""
+    x, y, width, height = client_rect(window)
+    found = re.search(r"= (\d+), (\d+), (\d+), (\d+)", run("xprop", "-id", window,
+                                                          "_NET_FRAME_EXTENTS"))
+    left, right, top, bottom = map(int, found.groups()) if found else (0, 0, 0, 0)
+    return x - left, y - top, width + left + right, height + top + bottom
+
+
+def screen_size():
+    found = re.search(r"dimensions:\s+(\d+)x(\d+)", run("xdpyinfo"))
+    return int(found.group(1)), int(found.group(2))
+
+
+def centre(rect):
+    x, y, width, height = rect
+    return x + width / 2, y + height / 2
+
+
+def about_boxes(game):
+    # "About", from its place in the design (twips, 15 to a pixel), in the client area.
+    run("xdotool", "mousemove", "--window", game, str((120 + 1695 // 2) // 15),
+        str((3480 + 375 // 2) // 15), "click", "1")
+    game_centre = centre(client_rect(game))
+    for expected in ("About", "Morvel", "AAAAAAAARGH!!!"):
+        box = wait_until(lambda: (lambda w: w if w and w != game and title(w) == expected
+                                  else None)(active_window()))
+        check(box is not None, "the box %r opens and is active" % expected)
+        if box is None:
+            return
+        check(transient_for(box) == int(game),
+              "the box %r belongs to the game window: WM_TRANSIENT_FOR %s, the game %s"
+              % (expected, transient_for(box), game))
+        box_centre = wait_until(lambda: (lambda c: c if max(abs(c[0] - game_centre[0]),
+                                                             abs(c[1] - game_centre[1])) <= 2
+                                         else None)(centre(client_rect(box))), 3)
+        check(box_centre is not None, "the box %r is centred on the game: its centre %s, the "
+              "game's %s" % (expected, centre(client_rect(box)), game_centre))
+        run("xdotool", "windowfocus", "--sync", box, "key", "Return")
+        check(wait_until(lambda: active_window() != box), "Return closes the box %r" % expected)
+
+
+def on_the_screen(game):
+    screen_width, screen_height = screen_size()
+
+    def placed(frame):
+        x, y, width, height = frame
+        across = 0 <= x and x + width <= screen_width if width <= screen_width else x <= 0
+        down = 0 <= y and y + height <= screen_height if height <= screen_height else y == 0
+        return across and down
+
+    # The window manager frames the window a little after it maps it, and the program places
+    # the frame once it knows it.
+    framed = lambda: (lambda f: f if f[3] > client_rect(game)[3] else None)(frame_rect(game))
+    check(wait_until(framed) is not None, "the window manager frames the window")
+    wait_until(lambda: placed(frame_rect(game)), 3)
+    x, y, width, height = frame_rect(game)
+    print("     the frame: %d, %d, %d x %d on a %d x %d screen" % (x, y, width, height,
+                                                             screen_width, screen_height))
+    if height <= screen_height:
+        check(placed((x, y, width, height)), "the frame lies on the screen")
+    else:
+        check(placed((x, y, width, height)),
+              "the frame's top, with the title bar, lies at the top of the screen")
+
+
+screen_check = sys.argv[1] == "--screen-check"
+program = subprocess.Popen(sys.argv[2:] if screen_check else sys.argv[1:])
+try:
+    game = wait_until(game_window)
+    check(game is not None, "the game window is on the screen")
+    if game is not None:
+        run("xdotool", "windowactivate", "--sync", game)
+        (on_the_screen if screen_check else about_boxes)(game)
+finally:
+    if program.poll() is None:
+        program.kill()
+    program.wait()
+
+sys.exit(1 if failures else 0)
