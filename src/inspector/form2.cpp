@@ -110,11 +110,12 @@ void Form2::logon(bool fromKeyboard) {
         return true;
     };
 
-    m_runtime.show(*this);
+    if (fromKeyboard)
+        m_runtime.showActive(*this);
+    else
+        m_runtime.show(*this);
     if (!stillLoaded())
         return;
-    if (fromKeyboard)
-        activateWindow();
     print(QStringLiteral(" Welcome to AI secret room!!!"));
     print(QString());
     print(QStringLiteral("Please wait while logging on..."));

@@ -76,6 +76,18 @@ void QtRuntime::show(QWidget& window) {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
+void QtRuntime::showActive(QWidget& window) {
+    show(window);
+    const QPointer<QWidget> shown(&window);
+    if (!shown)
+        return;
+    window.activateWindow();
+    const QDeadlineTimer deadline(3000);
+    while (!deadline.hasExpired() && shown && shown->isVisible() && !shown->isActiveWindow())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
 bool QtRuntime::ownTitleBars() {
     if (!m_ownTitleBars)
         m_ownTitleBars = programDrawsTitleBars();

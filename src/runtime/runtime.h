@@ -58,6 +58,10 @@ public:
     // Shows a window and returns once the window system has exposed it and it is painted, or
     // after a second at the most.
     virtual void show(QWidget& window) = 0;
+    // The same for a window opened by a key, which is activated as well, and returns once it is
+    // active too: a screen reader that hears of the activation late takes the focus inside the
+    // window over without a word.
+    virtual void showActive(QWidget& window) = 0;
     // Whether the windows bear title bars the program draws: where the platform's own would offer
     // to maximise a window of fixed size.
     virtual bool ownTitleBars() = 0;

@@ -45,6 +45,11 @@ void ScriptedRuntime::show(QWidget& window) {
     window.show();
 }
 
+void ScriptedRuntime::showActive(QWidget& window) {
+    show(window);
+    window.activateWindow();
+}
+
 void ScriptedRuntime::yield() {
     ++yieldCount;
     log << QStringLiteral("yield");

@@ -36,6 +36,7 @@ public:
     int messageBox(QWidget& owner, const QString& text, int style,
                    const std::optional<QString>& title = std::nullopt) override;
     void show(QWidget& window) override;
+    void showActive(QWidget& window) override;
     bool ownTitleBars() override { return titleBars; }
     void yield() override;
     void sleep(int milliseconds) override;
