@@ -4,9 +4,10 @@
 
 #pragma once
 
-// How screen readers see the main window's elements: the cells and the labels that act as
-// buttons are buttons with a press action, the cells tell their number and what they hold, the
-// other labels are readable text, and lines and outlines are graphics.
+// How screen readers see the main window's elements: the board is a table of three rows and three
+// columns whose cells, with a press action, tell their row, column and stone; the labels that act
+// as buttons are buttons with a press action, the side labels radio buttons; the other labels are
+// readable text, and lines and outlines are graphics.
 
 namespace morvel {
 

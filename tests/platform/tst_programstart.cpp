@@ -212,6 +212,10 @@ private slots:
             << QStringList() << QStringList{"WAYLAND_DISPLAY", "gone", "QT_QPA_PLATFORM", "wayland"}
             << "morvel: cannot open the Wayland display \"gone\" (Failed to create wl_display (No "
                "such file or directory))";
+        QTest::newRow("Wayland asked for in an X session, WAYLAND_DISPLAY unset")
+            << QStringList() << QStringList{"DISPLAY", gone, "QT_QPA_PLATFORM", "wayland"}
+            << "morvel: cannot open the Wayland display \"wayland-0\" (Failed to create "
+               "wl_display (No such file or directory))";
         QTest::newRow("a platform plugin that does not exist")
             << QStringList() << QStringList{"QT_QPA_PLATFORM", "nonexistent"}
             << "morvel: cannot load the Qt platform plugin \"nonexistent\" (Could not find the Qt "

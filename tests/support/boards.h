@@ -4,8 +4,9 @@
 
 #pragma once
 
-// Boards written as nine characters, row by row from the top left: X a computer stone, O a
-// player stone, '.' an empty cell.
+// Boards written as nine characters, row by row from the top left: X a stone of the computer (1),
+// O one of the player (-1), '.' an empty cell. The letters name the owner, not the picture: by
+// default the player's stones show as X.
 
 #include "engine/board.h"
 

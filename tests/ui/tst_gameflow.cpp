@@ -339,19 +339,28 @@ private slots:
                  QStringLiteral("  Score:\r\n\r\n   Me: 0\r\n   You: 1"));
     }
 
-    // A press that is dragged off the element before the release is no click.
-    void pressDraggedOff_data() {
+    // A press that is dragged off the element before the release is no click, nor is a press of
+    // another button than the left; the left button's click then plays.
+    void pressesThatAreNoClick_data() {
         QTest::addColumn<QString>("element");
-        QTest::newRow("a cell") << "Image1(5)";
-        QTest::newRow("New Game") << "Label5";
+        QTest::addColumn<int>("button");
+        QTest::addColumn<bool>("draggedOff");
+        QTest::newRow("a cell, dragged off") << "Image1(5)" << int(Qt::LeftButton) << true;
+        QTest::newRow("New Game, dragged off") << "Label5" << int(Qt::LeftButton) << true;
+        QTest::newRow("a cell, right button") << "Image1(5)" << int(Qt::RightButton) << false;
+        QTest::newRow("a cell, middle button") << "Image1(5)" << int(Qt::MiddleButton) << false;
+        QTest::newRow("New Game, right button") << "Label5" << int(Qt::RightButton) << false;
     }
 
-    void pressDraggedOff() {
+    void pressesThatAreNoClick() {
         QFETCH(QString, element);
+        QFETCH(int, button);
+        QFETCH(bool, draggedOff);
         Window window;
         auto* widget = window.form->findChild<QWidget*>(element);
-        QTest::mousePress(widget, Qt::LeftButton);
-        QTest::mouseRelease(widget, Qt::LeftButton, {}, QPoint(widget->width() + 3, -3));
+        QTest::mousePress(widget, Qt::MouseButton(button));
+        QTest::mouseRelease(widget, Qt::MouseButton(button), {},
+                            draggedOff ? QPoint(widget->width() + 3, -3) : QPoint(1, 1));
         QCOMPARE(window.tags(), QStringLiteral("........."));
         QVERIFY(window.runtime.boxes.empty());
         QTest::mousePress(widget, Qt::LeftButton);

@@ -46,8 +46,10 @@ class TestKeyboard : public QObject {
 private slots:
     void cleanup() { QVERIFY(test::noWindowLeft()); }
 
-    void digitsPlayTheCells_data() {
-        QTest::addColumn<int>("key");
+    // A digit or a click plays the cell and takes the board's cursor there, which shows once the
+    // board has the focus (at once after a key, after Tab after a click).
+    void playingACellTakesTheCursorThere_data() {
+        QTest::addColumn<int>("key"); // 0 for a click
         QTest::addColumn<int>("modifiers");
         QTest::addColumn<int>("cell");
         QTest::newRow("1") << int(Qt::Key_1) << 0 << 1;
@@ -56,17 +58,30 @@ private slots:
         QTest::newRow("keypad 7") << int(Qt::Key_7) << int(Qt::KeypadModifier) << 7;
         QTest::newRow("shifted 3, as AZERTY gives it")
             << int(Qt::Key_3) << int(Qt::ShiftModifier) << 3;
+        QTest::newRow("a click on 6") << 0 << 0 << 6;
+        QTest::newRow("a click on 9") << 0 << 0 << 9;
     }
 
-    void digitsPlayTheCells() {
+    void playingACellTakesTheCursorThere() {
         QFETCH(int, key);
         QFETCH(int, modifiers);
         QFETCH(int, cell);
         Window window;
-        QTest::keyClick(window.form.get(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        window.form->show();
+        window.form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.form.get()));
+        if (key == 0)
+            window.clickCell(cell);
+        else
+            QTest::keyClick(window.form.get(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QCOMPARE(window.cell(cell)->tag(), QStringLiteral("-1"));
         QCOMPARE(window.tags().count('X'), 1);
         QCOMPARE(window.state(), QStringLiteral("player's turn"));
+        if (QApplication::focusWidget() != window.board())
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), window.board());
+        for (int other = 1; other <= 9; ++other)
+            QCOMPARE(window.cell(other)->cursorOn(), other == cell);
     }
 
     void keyOnADisabledCellDoesNothing() {
@@ -139,15 +154,30 @@ private slots:
         QVERIFY(window.cell(window.form->cursorCell())->cursorOn());
     }
 
+    // Tab goes round the keyboard stops, passing over the elements disabled in a game.
+    void tabStops_data() {
+        QTest::addColumn<QString>("moves");
+        QTest::addColumn<QStringList>("stops");
+        QTest::newRow("before a game") << "" << keyboardStops();
+        QStringList inAGame = keyboardStops();
+        inAGame.removeAll("Label2");
+        inAGame.removeAll("Label4");
+        QTest::newRow("in a game") << "5" << inAGame;
+    }
+
     void tabStops() {
+        QFETCH(QString, moves);
+        QFETCH(QStringList, stops);
         Window window;
-        focusOn(window, "Label4");
+        for (QChar move : moves)
+            window.clickCell(move.digitValue());
+        focusOn(window, stops.last());
         QStringList visited;
-        for (int i = 0; i < keyboardStops().size(); ++i) {
+        for (int i = 0; i < stops.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             visited << QApplication::focusWidget()->objectName();
         }
-        QCOMPARE(visited, keyboardStops());
+        QCOMPARE(visited, stops);
     }
 
     // The arrows move the cursor over every cell, occupied ones too, and stop at the edges; Home
@@ -477,11 +507,35 @@ private slots:
         QVERIFY(!window.form->findChild<QDialog*>("KeyList"));
     }
 
+    // Keys that play nothing and ask nothing. Off X11 and Wayland a scan code is no X keycode, so
+    // the top row's keycodes there name no cell.
+    void otherKeysDoNothing_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("scanCode");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("0") << int(Qt::Key_0) << 0 << 0 << "0";
+        QTest::newRow("A") << int(Qt::Key_A) << 0 << 0 << "a";
+        QTest::newRow("N") << int(Qt::Key_N) << 0 << 0 << "n";
+        QTest::newRow("R") << int(Qt::Key_R) << 0 << 0 << "r";
+        QTest::newRow("Ctrl+5") << int(Qt::Key_5) << int(Qt::ControlModifier) << 0 << "5";
+        QTest::newRow("& with the keycode of the top row's first key")
+            << int(Qt::Key_Ampersand) << 0 << 10 << "&";
+        QTest::newRow("( with the keycode of the top row's fifth key")
+            << int(Qt::Key_ParenLeft) << 0 << 14 << "(";
+    }
+
     void otherKeysDoNothing() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(int, scanCode);
+        QFETCH(QString, text);
         Window window;
-        for (Qt::Key key : {Qt::Key_0, Qt::Key_A, Qt::Key_N, Qt::Key_R})
-            QTest::keyClick(window.form.get(), key);
-        QTest::keyClick(window.form.get(), Qt::Key_5, Qt::ControlModifier);
+        for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent event(type, key, Qt::KeyboardModifiers(modifiers), quint32(scanCode), 0, 0,
+                            text);
+            QApplication::sendEvent(window.form.get(), &event);
+        }
         QCOMPARE(window.tags(), QStringLiteral("........."));
         QVERIFY(window.runtime.boxes.empty());
     }

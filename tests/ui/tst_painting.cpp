@@ -177,34 +177,48 @@ class TestPainting : public QObject {
 private slots:
     void cleanup() { QVERIFY(test::noWindowLeft()); }
 
-    // A focused style shows the dotted focus frame that every other element shows, and no colour
-    // of the desktop style's own focus marks.
-    void styleFocusLooksLikeEveryOther_data() {
-        QTest::addColumn<int>("option");
-        QTest::newRow("Doubles") << 1;
-        QTest::newRow("Singles") << 2;
+    // A focused element shows the dotted focus frame and nothing of the desktop style's own focus
+    // marks, which the style draws only once a Tab key has been pressed in the window.
+    void focusShowsTheDottedFrameAlone_data() {
+        QTest::addColumn<QString>("element");
+        QTest::addColumn<bool>("byTabKey");
+        for (const char* element : {"Option1", "Option2", "Label5", "Label7(3)"}) {
+            QTest::addRow("%s, given the focus", element) << element << false;
+            QTest::addRow("%s, reached by Tab", element) << element << true;
+        }
     }
 
-    void styleFocusLooksLikeEveryOther() {
-        QFETCH(int, option);
+    void focusShowsTheDottedFrameAlone() {
+        QFETCH(QString, element);
+        QFETCH(bool, byTabKey);
         Window window;
         window.form->show();
         window.form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window.form.get()));
-        QRadioButton* focused = window.option(option);
+        auto* focused = window.form->findChild<QWidget*>(element);
         const QImage before = focused->grab().toImage();
         focused->setFocus(Qt::TabFocusReason);
+        if (byTabKey) {
+            QTest::keyClick(focused, Qt::Key_Backtab, Qt::ShiftModifier);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), focused);
+        }
         const QImage image = focused->grab().toImage();
-        int bluish = 0, newlyDark = 0;
+        int bluish = 0, newlyDark = 0, longestRun = 0;
         for (int y = 0; y < image.height(); ++y) {
+            int run = 0;
             for (int x = 0; x < image.width(); ++x) {
                 const QRgb pixel = image.pixel(x, y);
                 bluish += qBlue(pixel) > qRed(pixel) + 40;
-                newlyDark += isBlack(pixel) && !isBlack(before.pixel(x, y));
+                const bool dark = isBlack(pixel) && !isBlack(before.pixel(x, y));
+                newlyDark += dark;
+                run = dark ? run + 1 : 0;
+                longestRun = std::max(longestRun, run);
             }
         }
         QCOMPARE(bluish, 0);
-        QVERIFY2(newlyDark > 20, "a dotted frame"); // the dots of a frame round the caption
+        QVERIFY2(newlyDark > (image.width() + image.height()) / 4, "a frame round the caption");
+        QVERIFY2(longestRun <= 2, qPrintable(QStringLiteral("a run of %1 pixels").arg(longestRun)));
     }
 
     // Every caption can be read, under the light palette and under a dark desktop theme's: the
@@ -447,27 +461,34 @@ private slots:
             QVERIFY2(span >= 25 * scale && span <= 41 * scale, qPrintable(QString::number(span)));
     }
 
-    // The design's faces resolve to the installed look-alikes, never to another family.
+    // The design's faces resolve to the installed look-alikes, never to another family, at the
+    // design's sizes.
     void fonts_data() {
         QTest::addColumn<QString>("element");
         QTest::addColumn<QString>("family");
-        const auto row = [](const char* element, const QString& family) {
-            QTest::newRow(element) << element << family;
+        QTest::addColumn<double>("points");
+        const auto row = [](const char* element, const QString& family, double points) {
+            QTest::newRow(element) << element << family << points;
         };
-        for (const char* element :
-             {"Label5", "Label6", "Label2", "Label4", "Label1", "Label7(3)", "Text1", "Frame1"})
-            row(element, "Comic Neue");
-        row("Label8", "DejaVu Sans Condensed");
+        row("Label5", "Comic Neue", 15.6);
+        row("Label6", "Comic Neue", 12);
+        for (const char* element : {"Label2", "Label4", "Text1"})
+            row(element, "Comic Neue", 9);
+        for (const char* element : {"Label1", "Label7(3)", "Frame1"})
+            row(element, "Comic Neue", 8.4);
+        row("Label8", "DejaVu Sans Condensed", 6);
         for (const char* element : {"Option1", "Option2", "Label3"})
-            row(element, QFontInfo(QApplication::font()).family());
+            row(element, QFontInfo(QApplication::font()).family(), 8);
     }
 
     void fonts() {
         QFETCH(QString, element);
         QFETCH(QString, family);
+        QFETCH(double, points);
         Window window;
         const QWidget* widget = window.form->findChild<QWidget*>(element);
         QCOMPARE(QFontInfo(widget->font()).family(), family);
+        QCOMPARE(widget->font().pointSizeF(), points);
     }
 };
 
