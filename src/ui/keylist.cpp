@@ -25,6 +25,8 @@ KeyList::KeyList(QWidget* parent)
     table->setAccessibleName(QStringLiteral("Keys"));
     table->setHorizontalHeaderLabels({QStringLiteral("Key"), QStringLiteral("What it does")});
     table->verticalHeader()->hide();
+    // Each row as tall as its words, wrapped at the columns' widths as the window lays them out.
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->setWordWrap(true);
@@ -39,8 +41,7 @@ KeyList::KeyList(QWidget* parent)
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(table);
-    resize(620, 480);
-    table->resizeRowsToContents();
+    resize(620, 340);
     table->setFocus();
 }
 

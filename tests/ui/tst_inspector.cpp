@@ -257,7 +257,8 @@ private slots:
         QFETCH(bool, opens);
         Window window;
         window.form->show();
-        QApplication::setActiveWindow(window.form.get());
+        window.form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.form.get()));
         QWidget* element =
             focused == "Form1" ? window.form.get() : window.form->findChild<QWidget*>(focused);
         element->setFocus(Qt::TabFocusReason);
@@ -314,7 +315,8 @@ private slots:
         window.clickCell(8);
         Form2& inspector = window.form->inspector();
         releaseOver(window.form.get());
-        QApplication::setActiveWindow(&inspector);
+        inspector.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&inspector));
         QTRY_COMPARE(QApplication::activeWindow(), &inspector);
 
         QAccessibleInterface* table = ratingsOf(inspector);
@@ -400,7 +402,8 @@ private slots:
         window.clickCell(1);
         Form2& inspector = window.form->inspector();
         releaseOver(window.form.get());
-        QApplication::setActiveWindow(&inspector);
+        inspector.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&inspector));
         QTRY_COMPARE(QApplication::activeWindow(), &inspector);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QVERIFY(!window.form->loadedInspector());

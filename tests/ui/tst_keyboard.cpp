@@ -259,7 +259,8 @@ private slots:
         QFETCH(int, played);
         Window window;
         window.form->show();
-        QApplication::setActiveWindow(window.form.get());
+        window.form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.form.get()));
         QTRY_VERIFY(window.form->isActiveWindow());
         QCOMPARE(QApplication::focusWidget(), window.form.get());
         QTest::keyClick(window.form.get(), Qt::Key(key));
@@ -475,7 +476,8 @@ private slots:
         Window window;
         if (focused == "Form1") {
             window.form->show();
-            QApplication::setActiveWindow(window.form.get());
+            window.form->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(window.form.get()));
         } else {
             focusOn(window, focused);
         }
@@ -496,6 +498,13 @@ private slots:
         }
         QTRY_COMPARE(QApplication::activeWindow(), list);
         QCOMPARE(QApplication::focusWidget(), table);
+        // Each row as tall as its words need in the columns as they are shown.
+        QList<int> shownHeights;
+        for (int row = 0; row < table->rowCount(); ++row)
+            shownHeights << table->rowHeight(row);
+        table->resizeRowsToContents();
+        for (int row = 0; row < table->rowCount(); ++row)
+            QCOMPARE(table->rowHeight(row), shownHeights[row]);
 
         // Asked for again, the same list comes to the front.
         QTest::keyClick(window.form.get(), Qt::Key_Question, Qt::ControlModifier);
