@@ -52,12 +52,6 @@ void* BoardAccessible::interface_cast(QAccessible::InterfaceType type) {
     return ElementAccessible::interface_cast(type);
 }
 
-QAccessibleInterface* BoardAccessible::cellAt(int row, int column) const {
-    if (row < 0 || row > 2 || column < 0 || column > 2)
-        return nullptr;
-    return child(row * 3 + column);
-}
-
 CellAccessible::CellAccessible(BoardCell* cell, Description description)
     : ElementAccessible(cell, std::move(description))
     , m_index(cell->number()) {}

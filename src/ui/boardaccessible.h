@@ -9,6 +9,7 @@
 // window therefore lists the board in place of the cells; it leaves out decoration too.
 
 #include "ui/elementaccessible.h"
+#include "ui/threebythreetable.h"
 
 #include <array>
 
@@ -18,7 +19,7 @@ class BoardCell;
 class ImageBox;
 
 // The board picture, holding the cells.
-class BoardAccessible : public ElementAccessible, public QAccessibleTableInterface {
+class BoardAccessible : public ElementAccessible, public ThreeByThreeTable {
 public:
     BoardAccessible(ImageBox* board, Description description);
 
@@ -28,26 +29,7 @@ public:
     QAccessibleInterface* childAt(int x, int y) const override;
     void* interface_cast(QAccessible::InterfaceType type) override;
 
-    QAccessibleInterface* cellAt(int row, int column) const override;
-    QAccessibleInterface* caption() const override { return nullptr; }
-    QAccessibleInterface* summary() const override { return nullptr; }
-    QString columnDescription(int) const override { return {}; }
-    QString rowDescription(int) const override { return {}; }
-    int columnCount() const override { return 3; }
-    int rowCount() const override { return 3; }
-    int selectedCellCount() const override { return 0; }
-    int selectedColumnCount() const override { return 0; }
-    int selectedRowCount() const override { return 0; }
-    QList<QAccessibleInterface*> selectedCells() const override { return {}; }
-    QList<int> selectedColumns() const override { return {}; }
-    QList<int> selectedRows() const override { return {}; }
-    bool isColumnSelected(int) const override { return false; }
-    bool isRowSelected(int) const override { return false; }
-    bool selectRow(int) override { return false; }
-    bool selectColumn(int) override { return false; }
-    bool unselectRow(int) override { return false; }
-    bool unselectColumn(int) override { return false; }
-    void modelChange(QAccessibleTableModelChangeEvent*) override {}
+    QAccessibleInterface* cell(int index) const override { return child(index); }
 
 private:
     std::array<ImageBox*, 9> cells() const;

@@ -6,6 +6,7 @@
 
 #include "elements/label.h"
 #include "inspector/ratingstable.h"
+#include "ui/threebythreetable.h"
 
 #include <QAccessibleWidget>
 
@@ -15,7 +16,7 @@ namespace morvel {
 
 namespace {
 
-class RatingsTableAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
+class RatingsTableAccessible : public QAccessibleWidget, public ThreeByThreeTable {
 public:
     explicit RatingsTableAccessible(RatingsTable* table)
         : QAccessibleWidget(table, QAccessible::Table) {}
@@ -42,30 +43,7 @@ public:
         return QAccessibleWidget::interface_cast(type);
     }
 
-    QAccessibleInterface* cellAt(int row, int column) const override {
-        if (row < 0 || row > 2 || column < 0 || column > 2)
-            return nullptr;
-        return child(row * 3 + column);
-    }
-    QAccessibleInterface* caption() const override { return nullptr; }
-    QAccessibleInterface* summary() const override { return nullptr; }
-    QString columnDescription(int) const override { return {}; }
-    QString rowDescription(int) const override { return {}; }
-    int columnCount() const override { return 3; }
-    int rowCount() const override { return 3; }
-    int selectedCellCount() const override { return 0; }
-    int selectedColumnCount() const override { return 0; }
-    int selectedRowCount() const override { return 0; }
-    QList<QAccessibleInterface*> selectedCells() const override { return {}; }
-    QList<int> selectedColumns() const override { return {}; }
-    QList<int> selectedRows() const override { return {}; }
-    bool isColumnSelected(int) const override { return false; }
-    bool isRowSelected(int) const override { return false; }
-    bool selectRow(int) override { return false; }
-    bool selectColumn(int) override { return false; }
-    bool unselectRow(int) override { return false; }
-    bool unselectColumn(int) override { return false; }
-    void modelChange(QAccessibleTableModelChangeEvent*) override {}
+    QAccessibleInterface* cell(int index) const override { return child(index); }
 };
 
 class RatingCellAccessible : public QAccessibleWidget, public QAccessibleTableCellInterface {
