@@ -13,7 +13,6 @@
 import re
 import subprocess
 import sys
-import time
 
 from atspiclient import check, failures, wait_until
 
