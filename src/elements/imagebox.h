@@ -34,9 +34,6 @@ public:
     bool cursorOn() const { return m_cursorOn; }
     void setCursorOn(bool on);
 
-    QString tag() const { return m_tag; }
-    void setTag(const QString& tag) { m_tag = tag; }
-
 signals:
     void clicked();
     void pictureChanged(int previousNumber);
@@ -50,7 +47,6 @@ private:
 
     Picture m_picture;
     mutable QPixmap m_shown; // the picture at the box's device pixels, made once a size
-    QString m_tag;
     bool m_cursorOn = false;
 };
 

@@ -47,7 +47,7 @@ bool isStonePicture(bool x, int number) {
     return number >= firstStonePicture(x) && number <= firstStonePicture(x) + 4;
 }
 
-std::int16_t majormove(const Table& table, const MoveHost& host) {
+ChosenMove majormove(const Table& table, const MoveHost& host) {
     MoveView& view = host.view;
     std::array<double, 10> ratings{};
     view.showText("I'm thinking...");
@@ -76,12 +76,9 @@ std::int16_t majormove(const Table& table, const MoveHost& host) {
     }
 
     const std::int16_t chosen = pick(candidates, host.chance.draw());
-    view.markCell(chosen);
     // The computer shows the symbol the player does not play.
-    const bool computerPlaysX = !host.settings.playerPlaysX();
-    view.showPicture(chosen, stonePicture(computerPlaysX, host.chance.draw()));
-    view.setReply(commentOn(ratings[chosen], host));
-    return chosen;
+    const int picture = stonePicture(!host.settings.playerPlaysX(), host.chance.draw());
+    return {chosen, picture, commentOn(ratings[chosen], host)};
 }
 
 } // namespace morvel

@@ -4,8 +4,8 @@
 
 #pragma once
 
-// The computer's move: rate every empty cell, pick at random among the best, claim the cell,
-// draw its stone and choose a comment.
+// The computer's move: rate every empty cell, pick at random among the best, draw its stone and
+// choose a comment.
 
 #include "engine/search.h"
 
@@ -20,7 +20,7 @@ public:
     virtual bool playerPlaysX() const = 0;
 };
 
-// What the move choice shows on the window as it goes.
+// What the move choice shows as it goes.
 class MoveView {
 public:
     virtual ~MoveView() = default;
@@ -28,9 +28,6 @@ public:
     virtual void advanceProgress(std::int16_t cell) = 0; // the progress indicator
     virtual void yieldToEvents() = 0;                    // let pending window events run
     virtual void writeInspector(int box, const std::string& text) = 0;
-    virtual void markCell(std::int16_t cell) = 0; // the cell now belongs to the computer
-    virtual void showPicture(std::int16_t cell, int picture) = 0;
-    virtual void setReply(const std::string& text) = 0; // the comment on this move
 };
 
 // Where the move choice takes its chance from.
@@ -66,8 +63,15 @@ bool isStonePicture(bool x, int number);
 // Rating given to an occupied cell: below every rating a search can produce.
 inline constexpr double occupiedRating = -1E+24;
 
-// Plays the computer's move on `table` (not changed; no complete line, at least one empty
-// cell) and returns the chosen cell, 1 to 9.
-std::int16_t majormove(const Table& table, const MoveHost& host);
+// The move chosen: its cell, 1 to 9, the picture of its stone and the comment on it.
+struct ChosenMove {
+    std::int16_t cell;
+    int picture;
+    std::string comment;
+};
+
+// Chooses the computer's move on `table` (not changed; no complete line, at least one empty
+// cell). The random draws come in this order: the pick, the picture, the comment.
+ChosenMove majormove(const Table& table, const MoveHost& host);
 
 } // namespace morvel

@@ -11,13 +11,13 @@
 #include "elements/label.h"
 #include "elements/lineshape.h"
 #include "elements/rectangleshape.h"
+#include "game/gamewords.h"
 #include "platform/titlebar.h"
 #include "ui/boardaccessible.h"
 #include "ui/boardcell.h"
-#include "ui/boardlayout.h"
 #include "ui/elementaccessible.h"
+#include "ui/form1.h"
 #include "ui/inspectoraccessible.h"
-#include "ui/sidechoice.h"
 #include "ui/spokentext.h"
 
 #include <QRadioButton>
@@ -29,16 +29,16 @@ namespace morvel {
 namespace {
 
 // "Row 1, column 2: O, the computer's", or "Row 2, column 2: empty": the stone as shown, and
-// whose it is by the cell's tag.
+// whose it is in the game.
 QString cellName(const BoardCell* cell) {
     QString place = cellPlaceInWords(cell->number()) + QStringLiteral(": ");
     place[0] = place[0].toUpper();
     const QString stone = cell->stone();
     if (stone.isEmpty())
         return place + QStringLiteral("empty");
-    if (cell->tag() == QLatin1String("1"))
+    if (cell->owner() == Stone::Computer)
         return place + stone + QStringLiteral(", the computer's");
-    if (cell->tag() == QLatin1String("-1"))
+    if (cell->owner() == Stone::Player)
         return place + stone + QStringLiteral(", yours");
     return place + stone;
 }
@@ -95,8 +95,8 @@ QAccessibleInterface* accessibleElement(const QString&, QObject* object) {
             image, {.role = [] { return QAccessible::Table; },
                     .name =
                         [image] {
-                            const auto* sides = image->window()->findChild<SideChoice*>();
-                            const bool x = sides && sides->playsX();
+                            const auto* window = qobject_cast<const Form1*>(image->window());
+                            const bool x = window && window->game().playerPlaysX();
                             return image->accessibleName() + QStringLiteral(", you play ") +
                                    (x ? QStringLiteral("X") : QStringLiteral("O"));
                         }});

@@ -9,6 +9,7 @@
 // and hears of a change of stone.
 
 #include "elements/imagebox.h"
+#include "game/game.h"
 
 namespace morvel {
 
@@ -20,12 +21,16 @@ public:
     int number() const { return m_number; }
     // "X", "O", or nothing where the cell shows no stone.
     QString stone() const;
+    // Whose stone it is, as the game has it.
+    Stone owner() const { return m_game ? m_game->stoneAt(m_number) : Stone::None; }
     ImageBox* board() const { return m_board; }
     void setBoard(ImageBox& board) { m_board = &board; }
+    void setGame(const Game& game) { m_game = &game; }
 
 private:
     int m_number;
     ImageBox* m_board = nullptr;
+    const Game* m_game = nullptr;
 };
 
 } // namespace morvel

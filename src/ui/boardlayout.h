@@ -10,8 +10,6 @@
 
 #include "elements/twips.h"
 
-#include <QString>
-
 #include <array>
 
 namespace morvel {
@@ -50,10 +48,5 @@ inline constexpr std::array<StrikeLineDesign, 9> strikeLines{{
     {{240, 240, 2760, 2760}, "diagonal from the top left"},
     {{240, 2760, 2760, 240}, "diagonal from the top right"},
 }};
-
-// Where a cell lies, as a screen reader says it: "row 1, column 2".
-inline QString cellPlaceInWords(int cell) {
-    return QStringLiteral("row %1, column %2").arg((cell - 1) / 3 + 1).arg((cell - 1) % 3 + 1);
-}
 
 } // namespace morvel

@@ -120,7 +120,6 @@ QWidget* make(const ElementDesign& design, QWidget* parent) {
     case Kind::ReplyBox: {
         auto* reply = new TextBox(parent);
         reply->setFont(designFont(design.font));
-        reply->setText(design.caption);
         return reply;
     }
     case Kind::Option: {
@@ -153,7 +152,9 @@ Form1::Form1(Runtime& runtime, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
-    , m_runtime(runtime) {
+    , m_runtime(runtime)
+    , m_services(runtime)
+    , m_game(m_services) {
     installAccessibility();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(programName);
@@ -173,6 +174,7 @@ Form1::Form1(Runtime& runtime, QWidget* parent)
     m_clientArea = &m_runtime.decorate(*this);
     m_inspectorLink = std::make_unique<InspectorLink>(*this, *m_clientArea, m_runtime);
     buildWindow();
+    showGame();
     setUpKeyboard();
 }
 
@@ -191,7 +193,7 @@ void Form1::buildWindow() {
     QMap<int, QWidget*> tabStops;
     for (const ElementDesign& design : form1Design()) {
         QWidget* parent =
-            design.within == Within::Frame ? static_cast<QWidget*>(m_frame1) : m_clientArea;
+            design.within == Within::Frame ? static_cast<QWidget*>(m_aiFrame) : m_clientArea;
         if (!parent)
             qFatal("%s is designed before its frame", qPrintable(design.name));
         QWidget* element = make(design, parent);
@@ -206,36 +208,37 @@ void Form1::buildWindow() {
         bind(design, element);
     }
     m_keyboardOrder = tabStops.values();
-    m_sides = new SideChoice(*m_label2, *m_label4, this);
+    m_sides = new SideChoice(*m_playAsX, *m_playAsO, m_game, this);
     for (int i = 1; i <= 8; ++i)
-        m_label7[i]->setChoice([this, i] { return m_maxdepth == i; });
+        m_depthButtons[i]->setChoice([this, i] { return m_game.maxdepth() == i; });
 
     m_announcer = new Announcer(m_clientArea);
     m_announcer->setObjectName(QStringLiteral("Announcer"));
 
-    m_timer1 = new QTimer(this);
-    m_timer1->setObjectName(QStringLiteral("Timer1"));
-    m_timer1->setInterval(500);
-    connect(m_timer1, &QTimer::timeout, this, &Form1::timerTick);
+    m_flashTimer = new QTimer(this);
+    m_flashTimer->setObjectName(QStringLiteral("Timer1"));
+    m_flashTimer->setInterval(500);
+    connect(m_flashTimer, &QTimer::timeout, this, &Form1::flashNewGame);
 }
 
 // Each element to its member, and each that acts to its handler.
 void Form1::bind(const ElementDesign& design, QWidget* element) {
     switch (design.element) {
     case Element::Board:
-        m_image2 = as<ImageBox>(element);
+        m_board = as<ImageBox>(element);
         return;
     case Element::Score:
         // "Score: Me: 1, You: 0", once there is a score.
-        m_label3 = as<Label>(element);
-        m_label3->setSpeech([](const Label& score) { return linesInWords(score.text()); });
+        m_scoreBox = as<Label>(element);
+        m_scoreBox->setSpeech([](const Label& score) { return linesInWords(score.text()); });
         return;
     case Element::Cell: {
-        if (!m_image2)
+        if (!m_board)
             qFatal("%s is designed before the board", qPrintable(design.name));
         auto* cell = as<BoardCell>(element);
-        cell->setBoard(*m_image2);
-        m_image1.at(design.number) = cell;
+        cell->setBoard(*m_board);
+        cell->setGame(m_game);
+        m_cells.at(design.number) = cell;
         connect(cell, &ImageBox::clicked, this,
                 [this, number = design.number] { cellClick(number); });
         return;
@@ -244,61 +247,53 @@ void Form1::bind(const ElementDesign& design, QWidget* element) {
         m_strikeLines.lines().at(design.number) = as<LineShape>(element);
         return;
     case Element::NewGame:
-        m_label5 = as<ButtonLabel>(element);
-        connect(m_label5, &ButtonLabel::clicked, this, &Form1::newGameClick);
+        m_newGame = as<ButtonLabel>(element);
+        connect(m_newGame, &ButtonLabel::clicked, this, &Form1::newGameClick);
         return;
     case Element::About:
-        m_label6 = as<ButtonLabel>(element);
-        connect(m_label6, &ButtonLabel::clicked, this, &Form1::aboutClick);
+        m_about = as<ButtonLabel>(element);
+        connect(m_about, &ButtonLabel::clicked, this, &Form1::aboutClick);
         return;
     case Element::PlayAsX:
-        m_label2 = as<ButtonLabel>(element);
-        connect(m_label2, &ButtonLabel::clicked, this, &Form1::playAsXClick);
+        m_playAsX = as<ButtonLabel>(element);
+        connect(m_playAsX, &ButtonLabel::clicked, this, [this] { m_game.chooseSide(true); });
         return;
     case Element::PlayAsO:
-        m_label4 = as<ButtonLabel>(element);
-        connect(m_label4, &ButtonLabel::clicked, this, &Form1::playAsOClick);
+        m_playAsO = as<ButtonLabel>(element);
+        connect(m_playAsO, &ButtonLabel::clicked, this, [this] { m_game.chooseSide(false); });
         return;
     case Element::Frame:
-        m_frame1 = as<Frame>(element);
+        m_aiFrame = as<Frame>(element);
         return;
     case Element::Progress:
         // "Progress: rating cell 4 of 9", once the computer has thought.
-        m_label8 = as<Label>(element);
-        m_label8->setSpeech([](const Label& progress) {
+        m_progress = as<Label>(element);
+        m_progress->setSpeech([](const Label& progress) {
             return progress.accessibleName() + QStringLiteral(": ") +
                    progressInWords(progress.text());
         });
         return;
     case Element::DepthCaption:
-        m_label1 = as<Label>(element);
+        m_depthCaption = as<Label>(element);
         return;
     case Element::DepthButton:
-        m_label7.at(design.number) = as<ButtonLabel>(element);
-        connect(m_label7[design.number], &ButtonLabel::clicked, this,
+        m_depthButtons.at(design.number) = as<ButtonLabel>(element);
+        connect(m_depthButtons[design.number], &ButtonLabel::clicked, this,
                 [this, number = design.number] { depthClick(number); });
         return;
     case Element::DepthOutline:
     case Element::ReplyOutline:
         return;
     case Element::Reply:
-        m_text1 = as<TextBox>(element);
+        m_replyBox = as<TextBox>(element);
         return;
     case Element::Doubles:
-        m_option1 = as<QRadioButton>(element);
+        m_doubles = as<QRadioButton>(element);
         return;
     case Element::Singles:
-        m_option2 = as<QRadioButton>(element);
+        m_singles = as<QRadioButton>(element);
         return;
     }
-}
-
-bool Form1::doubles() const {
-    return m_option1->isChecked();
-}
-
-bool Form1::playerPlaysX() const {
-    return m_sides->playsX();
 }
 
 } // namespace morvel

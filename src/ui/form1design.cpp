@@ -4,6 +4,7 @@
 
 #include "ui/form1design.h"
 
+#include "game/game.h"
 #include "ui/boardlayout.h"
 
 #include <array>
@@ -148,7 +149,6 @@ std::vector<ElementDesign> form1Design() {
                     .kind = Kind::ReplyBox,
                     .within = Within::Frame,
                     .place = {240, 840, 2295, 735},
-                    .caption = "Welcome!!!\r\n",
                     .font = comicSans(9),
                     .accessibleName = "Computer's reply"});
     rows.push_back({.element = Element::Doubles,

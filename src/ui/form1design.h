@@ -21,7 +21,6 @@
 namespace morvel {
 
 // The thinking depth at start-up.
-inline constexpr int startDepth = 5;
 
 // Which of the window's elements a row makes; the cells, strike lines and depth buttons are told
 // apart by their number.

@@ -61,24 +61,24 @@ bool isBoardKey(const QKeyEvent* event) {
 void Form1::setUpKeyboard() {
     for (QWidget* element : m_keyboardOrder)
         element->setFocusPolicy(Qt::TabFocus);
-    m_text1->setFocusPolicy(Qt::NoFocus);
-    m_image2->installEventFilter(this);
+    m_replyBox->setFocusPolicy(Qt::NoFocus);
+    m_board->installEventFilter(this);
     setFocus();
 }
 
 void Form1::moveCursor(int cell) {
-    m_image1[m_cursor]->setCursorOn(false);
+    m_cells[m_cursor]->setCursorOn(false);
     m_cursor = cell;
-    m_image1[m_cursor]->setCursorOn(m_image2->hasFocus());
-    if (m_image2->hasFocus())
-        announceFocus(*m_image1[m_cursor]);
+    m_cells[m_cursor]->setCursorOn(m_board->hasFocus());
+    if (m_board->hasFocus())
+        announceFocus(*m_cells[m_cursor]);
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != m_image2)
+    if (watched != m_board)
         return QWidget::eventFilter(watched, event);
     if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
-        m_image1[m_cursor]->setCursorOn(m_image2->hasFocus());
+        m_cells[m_cursor]->setCursorOn(m_board->hasFocus());
         // Qt tells a screen reader of the board's focus after this event; the cell's focus is
         // told after it, so that the cell under the cursor is taken as the focus.
         if (event->type() == QEvent::FocusIn)
@@ -149,9 +149,9 @@ void Form1::keyPressEvent(QKeyEvent* event) {
         !focusWidget() || focusWidget() == this || focusWidget() == m_clientArea;
     if (onBareWindow && ((modifiers == Qt::NoModifier && cell != 0) || isBoardKey(event))) {
         // The first key of a game played from the keyboard brings the focus to the board.
-        m_image2->setFocus(Qt::OtherFocusReason);
+        m_board->setFocus(Qt::OtherFocusReason);
         if (cell == 0) {
-            QCoreApplication::sendEvent(m_image2, event);
+            QCoreApplication::sendEvent(m_board, event);
             return;
         }
     }
@@ -159,7 +159,7 @@ void Form1::keyPressEvent(QKeyEvent* event) {
         moveCursor(cell);
         playByKey(cell);
     } else if (event->matches(QKeySequence::New)) {
-        m_label5->press();
+        m_newGame->press();
     } else if (key == Qt::Key_F1 && modifiers == Qt::NoModifier && focusWidget() &&
                !focusWidget()->toolTip().isEmpty()) {
         announce(focusWidget()->toolTip());
@@ -167,7 +167,7 @@ void Form1::keyPressEvent(QKeyEvent* event) {
                (key == Qt::Key_Question && modifiers == Qt::ControlModifier)) {
         showKeyList(); // Ctrl+? is Shift's on most layouts, and unshifted on some
     } else if (key == Qt::Key_R && event->modifiers() == Qt::NoModifier) {
-        repeatTold();
+        announce(m_game.toldAgain());
     } else if (key == Qt::Key_Q && modifiers == Qt::ControlModifier) {
         close(); // the desktops' own Quit key, also where the platform names none
     } else {

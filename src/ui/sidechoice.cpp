@@ -6,41 +6,34 @@
 
 #include "elements/buttonlabel.h"
 #include "elements/colorvalue.h"
+#include "game/game.h"
 
 namespace morvel {
 
-SideChoice::SideChoice(ButtonLabel& playAsX, ButtonLabel& playAsO, QObject* parent)
+SideChoice::SideChoice(ButtonLabel& playAsX, ButtonLabel& playAsO, const Game& game,
+                       QObject* parent)
     : QObject(parent)
     , m_playAsX(playAsX)
-    , m_playAsO(playAsO) {
+    , m_playAsO(playAsO)
+    , m_game(game) {
     setObjectName(QStringLiteral("SideChoice"));
-    m_playAsX.setChoice([this] { return playsX(); });
-    m_playAsO.setChoice([this] { return !playsX(); });
+    m_playAsX.setChoice([this] { return m_game.playerPlaysX(); });
+    m_playAsO.setChoice([this] { return !m_game.playerPlaysX(); });
 }
 
-bool SideChoice::playsX() const {
-    return m_playAsX.foreColor() == pureRed;
-}
-
-void SideChoice::choose(bool x) {
+void SideChoice::show() {
+    const bool x = m_game.playerPlaysX();
     ButtonLabel& chosen = x ? m_playAsX : m_playAsO;
     ButtonLabel& other = x ? m_playAsO : m_playAsX;
-    const bool changed = x != playsX();
     chosen.setForeColor(pureRed);
     other.setForeColor(black);
-    if (changed) {
-        chosen.announceChoice();
-        other.announceChoice();
-    }
+    chosen.announceChoice();
+    other.announceChoice();
 }
 
 void SideChoice::setEnabled(bool enabled) {
     m_playAsX.setEnabled(enabled);
     m_playAsO.setEnabled(enabled);
-}
-
-bool SideChoice::isEnabled() const {
-    return m_playAsX.isEnabled();
 }
 
 } // namespace morvel

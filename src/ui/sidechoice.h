@@ -4,31 +4,32 @@
 
 #pragma once
 
-// The side the player plays, chosen with the two labels "Play as X" and "Play as O". The side
-// is kept in their colours, as the window shows it: the chosen label is pure red, the other black.
-// A screen reader hears the chosen one as checked, and of a change of side.
+// The side the player plays, shown on the two labels "Play as X" and "Play as O": the chosen label
+// is pure red, the other black. A screen reader hears the chosen one as checked, and of a change
+// of side.
 
 #include <QObject>
 
 namespace morvel {
 
 class ButtonLabel;
+class Game;
 
 class SideChoice : public QObject {
     Q_OBJECT
 public:
-    SideChoice(ButtonLabel& playAsX, ButtonLabel& playAsO, QObject* parent);
+    SideChoice(ButtonLabel& playAsX, ButtonLabel& playAsO, const Game& game, QObject* parent);
 
-    bool playsX() const;
-    void choose(bool x);
+    // The game's side, after a change.
+    void show();
 
     // Enables or disables "Play as X", then "Play as O".
     void setEnabled(bool enabled);
-    bool isEnabled() const;
 
 private:
     ButtonLabel& m_playAsX;
     ButtonLabel& m_playAsO;
+    const Game& m_game;
 };
 
 } // namespace morvel

@@ -20,9 +20,8 @@ namespace morvel {
 
 void Form1::load() {
     inspector();
-    m_maxdepth = startDepth;
     // The first draw of the run: nothing has reseeded the generator yet.
-    m_image2->setPicture(picture(21 + wholeRandom(m_runtime.random(), 3)));
+    m_board->setPicture(picture(21 + wholeRandom(m_runtime.random(), 3)));
 
     if (isToday(m_runtime, 10, 18)) {
         m_runtime.messageBox(

@@ -2,8 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The computer's move against a recording fake of the window: the order of its calls, the
-// ratings it writes, the candidates and the random pick, the picture and the comment.
+// The computer's move against a recording fake of the window: what the window shows while the
+// computer thinks and in which order, the ratings it writes, the candidates and the random pick,
+// the picture and the comment.
 
 #include "engine/movechoice.h"
 #include "support/boards.h"
@@ -33,11 +34,6 @@ public:
         inspector[box] = text;
         record("inspector " + std::to_string(box) + " " + text);
     }
-    void markCell(std::int16_t cell) override { record("mark " + std::to_string(cell)); }
-    void showPicture(std::int16_t cell, int picture) override {
-        pictureShown = picture;
-        record("picture " + std::to_string(cell) + " " + std::to_string(picture));
-    }
     bool playerPlaysX() const override { return playsX; }
     void reseed() override { record("reseed"); }
     float draw() override {
@@ -51,16 +47,13 @@ public:
         commentNumber = number;
         return "comment " + std::to_string(number);
     }
-    void setReply(const std::string& text) override { reply = text; }
 
     std::int16_t depth = 5;
     bool doublesSelected = false;
     bool playsX = true;
     std::deque<float> draws;
     std::array<std::string, 9> inspector;
-    int pictureShown = 0;
     mutable int commentNumber = 0;
-    std::string reply;
     QStringList calls;
 
 private:
@@ -72,31 +65,34 @@ private:
 class TestMoveChoice : public QObject {
     Q_OBJECT
 private slots:
-    void orderOfCalls() {
+    // "I'm thinking..." comes first; each cell's bar shows while it is rated and its rating is
+    // written; the window's events run before each empty cell is rated, so that a style chosen
+    // then applies to that cell; the bar ends past the last cell before the pick.
+    void whatTheWindowShowsInOrder() {
         RecordingHost host;
         host.depth = 1;
-        host.draws = {0.0f, 0.0f};
-        const std::int16_t chosen = morvel::majormove(board("XOXOXOOX."), host.parts());
-        QCOMPARE(chosen, std::int16_t(9));
-        QStringList expected{"chat I'm thinking...", "reseed"};
-        for (int cell = 1; cell <= 8; ++cell) {
-            const char* mark = board("XOXOXOOX.")[cell] == 1 ? ">X<" : ">O<";
-            expected << QStringLiteral("process %1").arg(cell)
-                     << QStringLiteral("inspector %1 %2").arg(cell - 1).arg(mark)
-                     << QStringLiteral("process %1").arg(cell);
+        const morvel::Table table = board("X.XO.OOX.");
+        morvel::majormove(table, host.parts());
+        const QStringList& calls = host.calls;
+        QCOMPARE(calls.first(), QStringLiteral("chat I'm thinking..."));
+        QCOMPARE(calls.count("chat I'm thinking..."), 1);
+        qsizetype previous = 0;
+        for (int cell = 1; cell <= 9; ++cell) {
+            const qsizetype bar = calls.indexOf(QStringLiteral("process %1").arg(cell));
+            const auto written = std::find_if(calls.begin(), calls.end(), [cell](const QString& c) {
+                return c.startsWith(QStringLiteral("inspector %1 ").arg(cell - 1));
+            });
+            QVERIFY2(written != calls.end(), qPrintable(QString::number(cell)));
+            const qsizetype rating = written - calls.begin();
+            QVERIFY2(previous < bar && bar < rating, qPrintable(QString::number(cell)));
+            QCOMPARE(calls.at(rating - 1) == "yield", table[cell] == 0);
+            previous = rating;
         }
-        // Cell 9 completes the diagonal 1-5-9 for the computer.
-        expected << "process 9"
-                 << "yield"
-                 << "inspector 8 1"
-                 << "process 9"
-                 << "process 10"
-                 << "draw"
-                 << "mark 9"
-                 << "draw"
-                 << "picture 9 11"
-                 << "draw";
-        QCOMPARE(host.calls, expected);
+        QCOMPARE(calls.count("yield"), 3);
+        const qsizetype done = calls.indexOf("process 10");
+        QVERIFY(done > previous);
+        QCOMPARE(calls.indexOf("draw"), done + 1);
+        QVERIFY(calls.indexOf("reseed") < calls.indexOf("yield"));
     }
 
     void ratings_data() {
@@ -121,12 +117,13 @@ private slots:
         RecordingHost host;
         host.doublesSelected = doubles;
         host.draws = {0.5f, 0.5f, 0.5f};
-        QCOMPARE(int(morvel::majormove(board("....XXOO."), host.parts())), chosen);
+        const morvel::ChosenMove move = morvel::majormove(board("....XXOO."), host.parts());
+        QCOMPARE(int(move.cell), chosen);
         for (int box = 0; box < 9; ++box)
             QCOMPARE(QString::fromStdString(host.inspector[box]), boxes[box]);
         QVERIFY(taunt ? host.commentNumber >= 1 && host.commentNumber <= 10
                       : host.commentNumber >= 21);
-        QCOMPARE(host.reply, "comment " + std::to_string(host.commentNumber));
+        QCOMPARE(move.comment, "comment " + std::to_string(host.commentNumber));
     }
 
     // Four candidates share the best rating at depth 1 (no cell wins at once); the index is
@@ -153,9 +150,10 @@ private slots:
         RecordingHost host;
         host.depth = 1;
         host.draws = {r};
-        QCOMPARE(int(morvel::majormove(board(cells.toStdString()), host.parts())), chosen);
+        const morvel::ChosenMove move = morvel::majormove(board(cells.toStdString()), host.parts());
+        QCOMPARE(int(move.cell), chosen);
         QCOMPARE(host.calls.count("draw"), 2); // the pick and the picture; no comment for 0
-        QCOMPARE(host.reply, std::string("It's your turn..."));
+        QCOMPARE(move.comment, std::string("It's your turn..."));
     }
 
     // Over an even grid of draws, the end candidates come up half as often as those between.
@@ -175,7 +173,7 @@ private slots:
             RecordingHost host;
             host.depth = 1;
             host.draws = {(k + 0.5f) / steps};
-            ++counts[morvel::majormove(board(cells.toStdString()), host.parts()) - 1];
+            ++counts[morvel::majormove(board(cells.toStdString()), host.parts()).cell - 1];
         }
         const int total = std::accumulate(shares.begin(), shares.end(), 0);
         for (int cell = 0; cell < 9; ++cell)
@@ -202,8 +200,7 @@ private slots:
         host.depth = 1;
         host.playsX = playerPlaysX;
         host.draws = {0.0f, r};
-        morvel::majormove(board("XOXXOOOX."), host.parts());
-        QCOMPARE(host.pictureShown, picture);
+        QCOMPARE(morvel::majormove(board("XOXXOOOX."), host.parts()).picture, picture);
     }
 
     void commentNumber_data() {

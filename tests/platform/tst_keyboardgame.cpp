@@ -96,14 +96,13 @@ private slots:
         });
         answer.start(50);
         key(QStringLiteral("ctrl+n"));
-        const auto stones = [&](const QString& tag) {
+        const auto stones = [&](Stone owner) {
             int count = 0;
             for (int cell = 1; cell <= 9; ++cell)
-                count +=
-                    form.findChild<ImageBox*>(QStringLiteral("Image1(%1)").arg(cell))->tag() == tag;
+                count += form.game().stoneAt(cell) == owner;
             return count;
         };
-        QTRY_COMPARE(stones(QStringLiteral("1")), 1);
+        QTRY_COMPARE(stones(Stone::Computer), 1);
         QVERIFY(answered);
         answer.stop();
         xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"),
@@ -136,15 +135,14 @@ private slots:
             int cell = 1;
             while (!form.findChild<ImageBox*>(QStringLiteral("Image1(%1)").arg(cell))->isEnabled())
                 ++cell;
-            const int before = stones(QStringLiteral("-1"));
+            const int before = stones(Stone::Player);
             key(move % 2 == 0 ? QString::number(cell) : unshifted[cell - 1]);
-            QTRY_COMPARE(stones(QStringLiteral("-1")), before + 1);
-            QCOMPARE(form.findChild<ImageBox*>(QStringLiteral("Image1(%1)").arg(cell))->tag(),
-                     QStringLiteral("-1"));
+            QTRY_COMPARE(stones(Stone::Player), before + 1);
+            QCOMPARE(form.game().stoneAt(cell), Stone::Player);
             QVERIFY(move < 5);
         }
         QVERIFY(form.findChild<QTimer*>("Timer1")->isActive()); // the game is over
-        QVERIFY(stones(QStringLiteral("-1")) >= 2);
+        QVERIFY(stones(Stone::Player) >= 2);
         QCOMPARE(focused(), QStringLiteral("Image2"));
     }
 };

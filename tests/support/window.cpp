@@ -48,8 +48,8 @@ QRadioButton* Window::option(int index) const {
 QString Window::tags() const {
     QString cells;
     for (int i = 1; i <= 9; ++i) {
-        const QString tag = cell(i)->tag();
-        cells += tag == QLatin1String("1") ? 'X' : tag == QLatin1String("-1") ? 'O' : '.';
+        const Stone stone = form->game().stoneAt(i);
+        cells += stone == Stone::Computer ? 'X' : stone == Stone::Player ? 'O' : '.';
     }
     return cells;
 }
@@ -79,7 +79,7 @@ QString Window::state() const {
     const bool timer = form->findChild<QTimer*>(QStringLiteral("Timer1"))->isActive();
     QString emptyCells;
     for (int i = 1; i <= 9; ++i) {
-        if (cell(i)->tag().isEmpty())
+        if (form->game().stoneAt(i) == Stone::None)
             emptyCells += (emptyCells.isEmpty() ? "" : " ") + QString::number(i);
     }
     const QString enabled = enabledCells();
@@ -109,13 +109,8 @@ void Window::click(QWidget* element) const {
     QTest::mouseClick(element, Qt::LeftButton);
 }
 
-void Window::setBoard(const QString& cells) const {
-    for (int i = 1; i <= 9; ++i) {
-        const QChar c = cells.at(i - 1);
-        cell(i)->setTag(c == 'X'   ? QStringLiteral("1")
-                        : c == 'O' ? QStringLiteral("-1")
-                                   : QString());
-    }
+void Window::setBoard(const QString& cells, Phase phase) const {
+    form->game().takeUp(test::board(cells.toStdString()), phase);
 }
 
 bool noWindowLeft() {

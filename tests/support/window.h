@@ -43,8 +43,9 @@ public:
     QRadioButton* option(int index) const;
 
     QString reply() const { return replyBox()->text(); }
-    QString tags() const;         // the board as nine characters, as boards are written in tests
-    QString enabledCells() const; // e.g. "1 2 5"
+    QString tags() const; // the game's board as nine characters, as boards are written in tests
+    QChar stone(int cell) const { return tags().at(cell - 1); } // 'X', 'O' or '.', as in tags()
+    QString enabledCells() const;                               // e.g. "1 2 5"
 
     // The number of the picture a cell or the board shows, 0 for none.
     int pictureOf(const ImageBox* image) const;
@@ -56,7 +57,8 @@ public:
 
     void click(QWidget* element) const;
     void clickCell(int index) const { click(cell(index)); }
-    void setBoard(const QString& cells) const; // tags only, no pictures
+    // Takes the game up with the stones of `cells` (no pictures) in `phase`.
+    void setBoard(const QString& cells, Phase phase = Phase::Ready) const;
 };
 
 // True when no top-level widget is left once deferred deletions have run.

@@ -221,13 +221,13 @@ private slots:
     // The score and the progress are read in words; their names carry them.
     void readableTexts() {
         Window window;
-        window.form->score();
+        window.form->showScore();
         QCOMPARE(accessible(window, "Label3")->text(QAccessible::Name),
                  QStringLiteral("Score: Me: 0, You: 0"));
-        window.form->process(3);
+        window.form->showProgress(3);
         QCOMPARE(accessible(window, "Label8")->text(QAccessible::Name),
                  QStringLiteral("Progress: rating cell 3 of 9"));
-        window.form->process(10);
+        window.form->showProgress(10);
         QCOMPARE(accessible(window, "Label8")->text(QAccessible::Name),
                  QStringLiteral("Progress: every cell rated"));
         QAccessibleInterface* reply = accessible(window, "Text1");
@@ -312,9 +312,9 @@ private slots:
         QVERIFY(cell->actionInterface()->actionNames().contains(
             QAccessibleActionInterface::pressAction()));
         cell->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        QCOMPARE(window.cell(5)->tag(), QString());
+        QCOMPARE(window.stone(5), QChar('.'));
         QCoreApplication::processEvents();
-        QCOMPARE(window.cell(5)->tag(), QStringLiteral("-1"));
+        QCOMPARE(window.stone(5), QChar('O'));
 
         cell->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QCoreApplication::processEvents();

@@ -15,15 +15,13 @@
 using namespace morvel;
 using morvel::test::Window;
 
+Q_DECLARE_METATYPE(morvel::Phase)
+
 namespace {
 
-// A position in the middle of a game: the tags set and the empty cells unlocked, as after the
-// computer's last answer.
+// A position in the middle of a game, as after the computer's last answer.
 void position(Window& window, const QString& cells) {
-    window.setBoard(cells);
-    window.form->lockit(0);
-    window.label("Label2")->setEnabled(false);
-    window.label("Label4")->setEnabled(false);
+    window.setBoard(cells, Phase::PlayersTurn);
 }
 
 // The number of a comment text, 0 for any other text.
@@ -164,7 +162,7 @@ private slots:
         window.clickCell(played);
         int computer = 0;
         for (int cell = 1; cell <= 9; ++cell) {
-            if (board[cell - 1] == '.' && window.cell(cell)->tag() == QStringLiteral("1"))
+            if (board[cell - 1] == '.' && window.stone(cell) == QChar('X'))
                 computer = cell;
         }
         const QString computerCell = QStringLiteral("row %1, column %2")
@@ -199,7 +197,7 @@ private slots:
         QCOMPARE(window.state(), QStringLiteral("player's turn"));
         QCOMPARE(window.tags().count('O'), 1);
         QCOMPARE(window.tags().count('X'), 1);
-        QCOMPARE(window.cell(5)->tag(), QStringLiteral("-1"));
+        QCOMPARE(window.stone(5), QChar('O'));
         const int computerCell = window.tags().indexOf('X') + 1;
         QVERIFY(window.pictureOf(computerCell) >= 11 && window.pictureOf(computerCell) <= 15);
         QCOMPARE(window.label("Label8")->caption(), QStringLiteral("/////////"));
@@ -485,28 +483,35 @@ private slots:
         QCOMPARE(window.state(), QStringLiteral("player's turn"));
     }
 
-    void lockit_data() {
+    // What each phase enables; "About" and the styles stay enabled throughout.
+    void phaseShown_data() {
         QTest::addColumn<QString>("cells");
-        QTest::addColumn<int>("flag");
+        QTest::addColumn<Phase>("phase");
+        QTest::addColumn<QString>("state");
         QTest::addColumn<QString>("enabled");
-        QTest::newRow("unlock an empty board") << "........." << 0 << "1 2 3 4 5 6 7 8 9";
-        QTest::newRow("unlock: only empty cells") << "X.O..OX.." << 0 << "2 4 5 8 9";
-        QTest::newRow("lock") << "X.O..OX.." << -1 << "";
+        QTest::newRow("ready") << "........." << Phase::Ready << "ready"
+                               << "1 2 3 4 5 6 7 8 9";
+        QTest::newRow("player's turn: only the empty cells")
+            << "X.O..OX.." << Phase::PlayersTurn << "player's turn"
+            << "2 4 5 8 9";
+        QTest::newRow("thinking") << "X.O..OX.." << Phase::Thinking << "thinking"
+                                  << "";
+        QTest::newRow("game over") << "XXXOO.O.." << Phase::GameOver << "game over"
+                                   << "";
     }
 
-    void lockit() {
+    void phaseShown() {
         QFETCH(QString, cells);
-        QFETCH(int, flag);
+        QFETCH(Phase, phase);
+        QFETCH(QString, state);
         QFETCH(QString, enabled);
         Window window;
-        window.setBoard(cells);
-        window.form->lockit(static_cast<std::int16_t>(flag));
+        window.setBoard(cells, phase);
+        QCOMPARE(window.state(), state);
         QCOMPARE(window.enabledCells(), enabled);
-        QCOMPARE(window.label("Label5")->isEnabled(), flag == 0);
-        for (int i = 1; i <= 8; ++i)
-            QCOMPARE(window.depthButton(i)->isEnabled(), flag == 0);
         QVERIFY(window.label("Label6")->isEnabled());
         QVERIFY(window.option(1)->isEnabled());
+        QVERIFY(window.option(2)->isEnabled());
     }
 };
 

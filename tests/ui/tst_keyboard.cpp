@@ -74,7 +74,7 @@ private slots:
             window.clickCell(cell);
         else
             QTest::keyClick(window.form.get(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-        QCOMPARE(window.cell(cell)->tag(), QStringLiteral("-1"));
+        QCOMPARE(window.stone(cell), QChar('O'));
         QCOMPARE(window.tags().count('X'), 1);
         QCOMPARE(window.state(), QStringLiteral("player's turn"));
         if (QApplication::focusWidget() != window.board())
@@ -128,11 +128,11 @@ private slots:
         QFETCH(int, key);
         Window window;
         QTest::keyClick(window.cell(4), Qt::Key(key));
-        QCOMPARE(window.cell(4)->tag(), QStringLiteral("-1"));
+        QCOMPARE(window.stone(4), QChar('O'));
         QTest::keyClick(window.depthButton(2), Qt::Key(key));
-        QCOMPARE(int(window.form->maxdepth()), 2);
+        QCOMPARE(int(window.form->game().maxdepth()), 2);
         QTest::keyClick(window.depthButton(3), Qt::Key(key), Qt::ControlModifier);
-        QCOMPARE(int(window.form->maxdepth()), 2);
+        QCOMPARE(int(window.form->game().maxdepth()), 2);
     }
 
     // A click gives no element the focus, so a mouse player never sees a focus frame.
@@ -213,7 +213,6 @@ private slots:
         QFETCH(int, cursor);
         Window window;
         window.setBoard(board);
-        window.form->lockit(0);
         focusOn(window, "Image2");
         const QHash<QChar, Qt::Key> named{{'l', Qt::Key_Left}, {'r', Qt::Key_Right},
                                           {'u', Qt::Key_Up},   {'d', Qt::Key_Down},
@@ -232,7 +231,7 @@ private slots:
         focusOn(window, "Image2");
         QTest::keyClick(window.board(), Qt::Key_Right);
         QTest::keyClick(window.board(), Qt::Key_Space);
-        QCOMPARE(window.cell(2)->tag(), QStringLiteral("-1"));
+        QCOMPARE(window.stone(2), QChar('O'));
         const QString after = window.tags();
         QTest::keyClick(window.board(), Qt::Key_Return); // occupied now: nothing
         QCOMPARE(window.tags(), after);
@@ -269,7 +268,7 @@ private slots:
         QVERIFY(window.cell(cursor)->cursorOn());
         QCOMPARE(window.tags().count('X'), played ? 1 : 0);
         if (played)
-            QCOMPARE(window.cell(played)->tag(), QStringLiteral("-1"));
+            QCOMPARE(window.stone(played), QChar('O'));
         QTest::keyClick(window.board(), Qt::Key_Left);
         QCOMPARE(window.form->cursorCell(), cursor == 1 || cursor == 4 ? cursor : cursor - 1);
     }
@@ -298,7 +297,6 @@ private slots:
         QCOMPARE(window.state(), QStringLiteral("player's turn"));
 
         window.setBoard("XX.O....O"); // the computer's top row is open: it wins
-        window.form->lockit(0);
         QTest::keyClick(window.board(), Qt::Key_6);
         QCOMPARE(window.state(), QStringLiteral("game over"));
         QCOMPARE(QApplication::focusWidget(), window.board());
@@ -384,7 +382,6 @@ private slots:
             told = window.form->announced();
         } else if (before == "won") {
             window.setBoard("OO.XX....");
-            window.form->lockit(0);
             QTest::keyClick(window.board(), Qt::Key_3);
             told = window.form->announced();
             QVERIFY(told.endsWith("Score: Me 0, You 1."));
@@ -425,7 +422,6 @@ private slots:
         Window window;
         focusOn(window, "Image2");
         window.setBoard("OO.XX....");
-        window.form->lockit(0);
         QTest::keyClick(window.board(), Qt::Key_3);
         QCOMPARE(window.state(), QStringLiteral("game over"));
         const QString tags = window.tags();

@@ -148,7 +148,7 @@ private slots:
         QVERIFY(!window.form->findChild<QTimer*>("Timer1")->isActive());
         QCOMPARE(window.form->findChild<QTimer*>("Timer1")->interval(), 500);
         for (int i = 1; i <= 9; ++i) {
-            QCOMPARE(window.cell(i)->tag(), QString());
+            QCOMPARE(window.stone(i), QChar('.'));
             QVERIFY(window.cell(i)->picture().isNull());
             QVERIFY(window.cell(i)->isEnabled());
         }
@@ -177,7 +177,7 @@ private slots:
     // A line break is kept as carriage return and line feed but shown as a plain line break.
     void lineBreaksShowNoStrayGlyph() {
         Window window;
-        window.form->score();
+        window.form->showScore();
         QVERIFY(window.label("Label3")->caption().contains("\r\n"));
         QVERIFY(!window.label("Label3")->text().contains('\r'));
         QVERIFY(!window.replyBox()->toPlainText().contains('\r'));

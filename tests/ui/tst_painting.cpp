@@ -247,8 +247,8 @@ private slots:
             QApplication::setPalette(darkPalette());
         {
             Window window;
-            window.form->score();
-            window.form->process(3);
+            window.form->showScore();
+            window.form->showProgress(3);
             QImage image;
             if (element.startsWith("inspector ")) {
                 Form2& inspector = window.form->inspector();
@@ -293,8 +293,8 @@ private slots:
         QFETCH(bool, bordered);
         QFETCH(QString, caption);
         Window window;
-        window.form->score();
-        window.form->process(1);
+        window.form->showScore();
+        window.form->showProgress(1);
         QWidget* widget = window.form->findChild<QWidget*>(element);
         QVERIFY(widget);
         // On its own: the outlines that lie in front of some elements would hide their edges.

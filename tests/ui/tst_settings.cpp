@@ -65,7 +65,7 @@ private slots:
         QVERIFY(window.pictureOf(playerCell) >= playerFirst);
         QVERIFY(window.pictureOf(playerCell) <= playerFirst + 4);
         for (int cell = 1; cell <= 9; ++cell) {
-            if (window.cell(cell)->tag() == "1") {
+            if (window.stone(cell) == QChar('X')) {
                 QVERIFY(window.pictureOf(cell) >= computerFirst);
                 QVERIFY(window.pictureOf(cell) <= computerFirst + 4);
             }
@@ -100,7 +100,7 @@ private slots:
         Window window;
         window.click(window.depthButton(button));
         QCOMPARE(window.label("Label1")->caption(), caption);
-        QCOMPARE(int(window.form->maxdepth()), button);
+        QCOMPARE(int(window.form->game().maxdepth()), button);
     }
 
     void aprilFools_data() {
@@ -126,7 +126,7 @@ private slots:
         window.runtime.date = {month, day};
         window.click(window.depthButton(button));
         QCOMPARE(window.label("Label1")->caption(), caption);
-        QCOMPARE(int(window.form->maxdepth()), caption.mid(16, 1).toInt());
+        QCOMPARE(int(window.form->game().maxdepth()), caption.mid(16, 1).toInt());
     }
 
     // Computer on 5 and 6, player on 7; depth 1 chosen in the player's turn rates only what
@@ -134,7 +134,6 @@ private slots:
     void depthChosenMidGameAppliesToTheNextMove() {
         Window window;
         window.setBoard("....XXO..");
-        window.form->lockit(0);
         window.click(window.depthButton(1));
         window.clickCell(8);
         QCOMPARE(window.form->loadedInspector()->boxText(8), QStringLiteral("0"));
@@ -156,7 +155,6 @@ private slots:
             QCOMPARE(window.label("Label5")->backColor(), white);
         }
         window.setBoard("OO.XX.X..");
-        window.form->lockit(0);
         window.clickCell(3);
         QVERIFY(timer->isActive());
         QCOMPARE(timer->interval(), 500);

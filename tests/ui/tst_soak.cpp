@@ -185,9 +185,6 @@ private:
 
         const QString tags = window.tags();
         for (int i = 1; i <= 9; ++i) {
-            const QString tag = window.cell(i)->tag();
-            if (tag != "" && tag != "1" && tag != "-1")
-                fail(QStringLiteral("cell %1 has the tag '%2'").arg(i).arg(tag));
             if (!newGame && m_tags[i - 1] != '.' && tags[i - 1] != m_tags[i - 1])
                 fail(QStringLiteral("cell %1 changed from %2 to %3")
                          .arg(i)

@@ -141,7 +141,7 @@ private slots:
         QVERIFY(!load(window));
         QCOMPARE(window.pictureOf(window.board()), picture);
         QCOMPARE(window.runtime.reseedCount, 0);
-        QCOMPARE(int(window.form->maxdepth()), 5);
+        QCOMPARE(int(window.form->game().maxdepth()), 5);
         QCOMPARE(window.label("Label1")->caption(), QStringLiteral("Thinking Depth: 5 (OK)"));
     }
 

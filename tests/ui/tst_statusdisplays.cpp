@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Reading the board from the cells' tags, and the reply box, score box and progress indicator.
+// The score box and the progress indicator.
 
 #include "support/window.h"
 
@@ -15,25 +15,9 @@ class TestStatusDisplays : public QObject {
 private slots:
     void cleanup() { QVERIFY(morvel::test::noWindowLeft()); }
 
-    void gettableReadsTheTags() {
-        Window window;
-        window.setBoard("X.O..OX..");
-        morvel::Table table;
-        table.fill(7);
-        window.form->gettable(table);
-        QCOMPARE(table, (morvel::Table{7, 1, 0, -1, 0, 0, -1, 1, 0, 0}));
-    }
-
-    void chatReplaces() {
-        Window window;
-        window.form->chat("first");
-        window.form->chat("second");
-        QCOMPARE(window.reply(), QStringLiteral("second"));
-    }
-
     void score() {
         Window window;
-        window.form->score();
+        window.form->showScore();
         QCOMPARE(window.label("Label3")->caption(),
                  QStringLiteral("  Score:\r\n\r\n   Me: 0\r\n   You: 0"));
     }
@@ -53,7 +37,7 @@ private slots:
         QFETCH(int, i);
         QFETCH(QString, shown);
         Window window;
-        window.form->process(static_cast<std::int16_t>(i));
+        window.form->showProgress(i);
         QCOMPARE(window.label("Label8")->caption(), shown);
     }
 };

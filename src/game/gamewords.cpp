@@ -1,0 +1,54 @@
+// SPDX-FileCopyrightText: 2026 The Morvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "game/gamewords.h"
+
+#include <QStringList>
+
+namespace morvel {
+
+QString cellPlaceInWords(int cell) {
+    return QStringLiteral("row %1, column %2").arg((cell - 1) / 3 + 1).arg((cell - 1) % 3 + 1);
+}
+
+QString stoneInWords(const QString& who, bool x, int cell) {
+    return who + (x ? QStringLiteral(" X in ") : QStringLiteral(" O in ")) +
+           cellPlaceInWords(cell) + QLatin1Char('.');
+}
+
+QString lineInWords(int line) {
+    if (line <= 3)
+        return QStringLiteral("row %1").arg(line);
+    if (line <= 6)
+        return QStringLiteral("column %1").arg(line - 3);
+    return line == 7 ? QStringLiteral("the diagonal from the top left")
+                     : QStringLiteral("the diagonal from the top right");
+}
+
+// A last stone can complete two lines at once; both are struck through, and both are told.
+QString winningLinesInWords(const Table& table, std::int16_t side) {
+    QStringList won;
+    for (int line = 1; line <= 8; ++line) {
+        bool owned = true;
+        for (int cell : lines[line - 1])
+            owned = owned && table[cell] == side;
+        if (owned)
+            won << lineInWords(line);
+    }
+    if (won.isEmpty())
+        return {};
+    const QString label =
+        won.size() == 1 ? QStringLiteral("Winning line: ") : QStringLiteral("Winning lines: ");
+    return label + won.join(QLatin1String(" and ")) + QLatin1Char('.');
+}
+
+QString scoreInWords(int computerScore, int playerScore) {
+    return QStringLiteral("Score: Me %1, You %2.").arg(computerScore).arg(playerScore);
+}
+
+QString gameOverInWords() {
+    return QStringLiteral("The game is over. New Game, Ctrl+N, starts the next one.");
+}
+
+} // namespace morvel

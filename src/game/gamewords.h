@@ -1,0 +1,35 @@
+// SPDX-FileCopyrightText: 2026 The Morvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// The game's moves and endings in words, as a screen reader tells them.
+
+#include "engine/board.h"
+
+#include <QString>
+
+namespace morvel {
+
+// Where a cell lies: "row 1, column 2".
+QString cellPlaceInWords(int cell);
+
+// "You play X in row 1, column 2."
+QString stoneInWords(const QString& who, bool x, int cell);
+
+// A line of the board, 1 to 8 in the order the lines are examined: "row 1", "column 3", "the
+// diagonal from the top left".
+QString lineInWords(int line);
+
+// The lines `side` completed on `table`, as the end of a game tells them: "Winning line: row 1.";
+// empty where it completed none.
+QString winningLinesInWords(const Table& table, std::int16_t side);
+
+// "Score: Me 1, You 0."
+QString scoreInWords(int computerScore, int playerScore);
+
+// What a key on the board says once a game is over.
+QString gameOverInWords();
+
+} // namespace morvel

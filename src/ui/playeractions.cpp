@@ -1,0 +1,58 @@
+// SPDX-FileCopyrightText: 2026 The Morvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// What the player does with the mouse, passed on to the game; and the refused close while the
+// computer thinks.
+
+#include "elements/enabledstatebatch.h"
+#include "elements/imagebox.h"
+#include "game/gamewords.h"
+#include "runtime/runtime.h"
+#include "ui/form1.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+
+namespace morvel {
+
+// A screen reader hears of the elements enabled or disabled over the whole move only those that
+// changed.
+void Form1::cellClick(int index) {
+    const EnabledStateBatch batch;
+    moveCursor(index);
+    m_game.play(index);
+}
+
+void Form1::newGameClick() {
+    m_game.newGame([this] {
+        return m_runtime.messageBox(*this, QStringLiteral("Shall I start first?"),
+                                    boxstyle::yesNo | boxstyle::question,
+                                    QStringLiteral("First?")) == boxanswer::yes;
+    });
+}
+
+void Form1::depthClick(int index) {
+    m_game.chooseDepth(index);
+}
+
+// A cell played from the keyboard. Once the game is over the cells take no move, and the player
+// is told how to start the next game.
+void Form1::playByKey(int cell) {
+    if (m_game.phase() == Phase::GameOver)
+        announce(gameOverInWords());
+    else
+        m_cells[cell]->press();
+}
+
+// While the computer thinks its search still needs the window. An accepted close ends the program
+// even if another window is shown before the event loop comes round to it.
+void Form1::closeEvent(QCloseEvent* event) {
+    const bool allowed = m_game.phase() != Phase::Thinking;
+    event->setAccepted(allowed);
+    unloadInspector();
+    if (allowed)
+        QCoreApplication::quit();
+}
+
+} // namespace morvel
