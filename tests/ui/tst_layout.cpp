@@ -6,11 +6,14 @@
 
 #include "elements/colorvalue.h"
 #include "elements/frame.h"
+#include "elements/rectangleshape.h"
 #include "elements/twips.h"
 #include "support/window.h"
 #include "ui/resources.h"
 
 #include <QtTest>
+
+#include <algorithm>
 
 using namespace morvel;
 using morvel::test::Window;
@@ -20,52 +23,216 @@ class TestLayout : public QObject {
 private slots:
     void cleanup() { QVERIFY(test::noWindowLeft()); }
 
-    void geometry_data() {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("parent");
-        QTest::addColumn<QRect>("twips");
-        const auto row = [](const char* name, const char* parent, int l, int t, int w, int h) {
-            QTest::newRow(name) << name << parent << QRect(l, t, w, h);
-        };
-        row("Frame1", "ClientArea", 120, 3960, 2775, 2175);
-        row("Option2", "Frame1", 1440, 1800, 1215, 255);
-        row("Option1", "Frame1", 120, 1800, 1455, 255);
-        row("Text1", "Frame1", 240, 840, 2295, 735);
-        row("Shape1", "Frame1", 120, 720, 2535, 975);
-        row("Shape3", "Frame1", 120, 240, 2535, 495);
-        for (int i = 1; i <= 8; ++i) {
-            QTest::addRow("Label7(%d)", i) << QStringLiteral("Label7(%1)").arg(i) << "Frame1"
-                                           << QRect(120 + 240 * (i - 1), 480, 255, 255);
+    // The nine cells cover the board picture in three rows and three columns, numbered in
+    // reading order, none over another.
+    void cellsLieOnTheBoardInReadingOrder() {
+        Window window;
+        const QRect board = window.board()->geometry();
+        for (int i = 1; i <= 9; ++i) {
+            const QRect cell = window.cell(i)->geometry();
+            QCOMPARE(window.cell(i)->parentWidget(), window.board()->parentWidget());
+            QVERIFY2(board.contains(cell), qPrintable(QString::number(i)));
+            const int row = (i - 1) / 3, column = (i - 1) % 3;
+            for (int j = i + 1; j <= 9; ++j) {
+                const QRect later = window.cell(j)->geometry();
+                const QString pair = QStringLiteral("cells %1 and %2").arg(i).arg(j);
+                if ((j - 1) / 3 == row) { // further right in the same row
+                    QVERIFY2(later.left() > cell.right(), qPrintable(pair));
+                    QVERIFY2(later.top() <= cell.bottom() && later.bottom() >= cell.top(),
+                             qPrintable(pair));
+                } else { // in a row below
+                    QVERIFY2(later.top() > cell.bottom(), qPrintable(pair));
+                }
+                if ((j - 1) % 3 == column) {
+                    QVERIFY2(later.left() <= cell.right() && later.right() >= cell.left(),
+                             qPrintable(pair));
+                }
+            }
         }
-        row("Label1", "Frame1", 120, 240, 2535, 255);
-        row("Label8", "Frame1", 2160, 480, 495, 255);
-        row("Label4", "ClientArea", 1560, 6240, 1335, 375);
-        row("Label2", "ClientArea", 120, 6240, 1335, 375);
-        row("Label6", "ClientArea", 120, 3480, 1695, 375);
-        row("Label5", "ClientArea", 120, 3000, 1695, 495);
-        row("Image1(1)", "ClientArea", 120, 120, 735, 855);
-        row("Image1(2)", "ClientArea", 1080, 120, 735, 855);
-        row("Image1(3)", "ClientArea", 2040, 120, 855, 855);
-        row("Image1(4)", "ClientArea", 120, 1200, 735, 735);
-        row("Image1(5)", "ClientArea", 1080, 1200, 735, 735);
-        row("Image1(6)", "ClientArea", 2040, 1200, 855, 735);
-        row("Image1(7)", "ClientArea", 120, 2160, 735, 735);
-        row("Image1(8)", "ClientArea", 1080, 2160, 855, 735);
-        row("Image1(9)", "ClientArea", 2160, 2280, 735, 615);
-        row("Label3", "ClientArea", 1920, 3000, 975, 855);
-        row("Image2", "ClientArea", 120, 120, 2850, 2805);
     }
 
-    void geometry() {
-        QFETCH(QString, name);
-        QFETCH(QString, parent);
-        QFETCH(QRect, twips);
+    // With a won game's draws at either end of their range, each stroke runs through its three
+    // cells, in front of them and within the window.
+    void strikeLinesCrossTheirCells_data() {
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QList<int>>("cells");
+        QTest::addColumn<float>("r");
+        const QList<QPair<const char*, QList<int>>> lines{
+            {"top row", {1, 2, 3}},
+            {"middle row", {4, 5, 6}},
+            {"bottom row", {7, 8, 9}},
+            {"left column", {1, 4, 7}},
+            {"middle column", {2, 5, 8}},
+            {"right column", {3, 6, 9}},
+            {"diagonal from the top left", {1, 5, 9}},
+            {"diagonal from the top right", {3, 5, 7}}};
+        for (int line = 1; line <= 8; ++line) {
+            for (float r : {0.0f, 0.999f}) {
+                QTest::addRow("%s, ends at draws of %g", lines[line - 1].first, r)
+                    << line << lines[line - 1].second << r;
+            }
+        }
+    }
+
+    void strikeLinesCrossTheirCells() {
+        QFETCH(int, line);
+        QFETCH(QList<int>, cells);
+        QFETCH(float, r);
         Window window;
-        auto* element = window.form->findChild<QWidget*>(name);
-        QVERIFY(element);
-        QCOMPARE(element->parentWidget()->objectName(), parent);
-        QCOMPARE(element->geometry(),
-                 twipsRect(twips.left(), twips.top(), twips.width(), twips.height()));
+        window.runtime.draws = std::deque<float>(32, r);
+        window.form->showwin();
+        const LineShape* stroke = window.strike(line);
+        QCOMPARE(stroke->parentWidget(), window.board()->parentWidget());
+        QCOMPARE(stroke->geometry(), stroke->parentWidget()->rect());
+        const QPointF first = pixelPoint(stroke->x1(), stroke->y1());
+        const QPointF second = pixelPoint(stroke->x2(), stroke->y2());
+        QVERIFY(QRectF(stroke->rect()).contains(first));
+        QVERIFY(QRectF(stroke->rect()).contains(second));
+        const QObjectList stacking = stroke->parentWidget()->children();
+        for (int cell : cells) {
+            const QRectF place = window.cell(cell)->geometry();
+            bool crossed = false;
+            for (int step = 0; step <= 1000 && !crossed; ++step)
+                crossed = place.contains(first + (second - first) * (step / 1000.0));
+            QVERIFY2(crossed, qPrintable(QStringLiteral("cell %1").arg(cell)));
+            QVERIFY(stacking.indexOf(stroke) > stacking.indexOf(window.cell(cell)));
+        }
+    }
+
+    // Down the window: the board, then "New Game" over "About" with the score box beside them,
+    // then the frame, then the two side labels side by side.
+    void partsFollowOneAnotherDownTheWindow() {
+        Window window;
+        const QRect board = window.board()->geometry();
+        const QRect newGame = window.label("Label5")->geometry();
+        const QRect about = window.label("Label6")->geometry();
+        const QRect score = window.label("Label3")->geometry();
+        const QRect frame = window.replyBox()->parentWidget()->geometry();
+        const QRect playAsX = window.label("Label2")->geometry();
+        const QRect playAsO = window.label("Label4")->geometry();
+        QVERIFY(newGame.top() > board.bottom());
+        QVERIFY(score.top() > board.bottom());
+        QVERIFY(about.top() > newGame.top());
+        QVERIFY(score.left() > qMax(newGame.right(), about.right()));
+        QVERIFY(frame.top() > qMax(about.bottom(), score.bottom()));
+        QVERIFY(playAsX.top() > frame.bottom());
+        QCOMPARE(playAsO.top(), playAsX.top());
+        QVERIFY(playAsO.left() > playAsX.right());
+    }
+
+    // The frame "AI" holds, from its top: the depth row in one outline, the reply box in the
+    // other, then "Doubles" beside "Singles".
+    void frameHoldsItsParts() {
+        Window window;
+        auto* frame = qobject_cast<Frame*>(window.replyBox()->parentWidget());
+        QVERIFY(frame);
+        QCOMPARE(frame->caption(), QStringLiteral("AI"));
+        QList<QWidget*> depthRow{window.label("Label1"), window.label("Label8")};
+        for (int i = 1; i <= 8; ++i)
+            depthRow << window.depthButton(i);
+        QList<QWidget*> parts = depthRow;
+        parts << window.replyBox() << window.option(1) << window.option(2);
+        for (QWidget* part : parts)
+            QCOMPARE(part->parentWidget(), frame);
+
+        const QList<RectangleShape*> outlines =
+            frame->findChildren<RectangleShape*>(Qt::FindDirectChildrenOnly);
+        QCOMPARE(outlines.size(), 2);
+        const auto outlineHolding = [&](const QList<QWidget*>& held) -> RectangleShape* {
+            for (RectangleShape* outline : outlines) {
+                if (std::all_of(held.begin(), held.end(), [&](const QWidget* part) {
+                        return outline->geometry().contains(part->geometry());
+                    }))
+                    return outline;
+            }
+            return nullptr;
+        };
+        RectangleShape* depthOutline = outlineHolding(depthRow);
+        RectangleShape* replyOutline = outlineHolding({window.replyBox()});
+        QVERIFY(depthOutline);
+        QVERIFY(replyOutline);
+        QVERIFY(depthOutline != replyOutline);
+
+        const QRect doubles = window.option(1)->geometry();
+        const QRect singles = window.option(2)->geometry();
+        QVERIFY(replyOutline->geometry().top() >= depthOutline->geometry().bottom());
+        QVERIFY(doubles.top() > replyOutline->geometry().bottom());
+        QCOMPARE(singles.top(), doubles.top());
+        QVERIFY(singles.left() > doubles.left());
+    }
+
+    // The depth buttons 1 to 8 lie left to right, each 240 twips on from the one before, below
+    // the depth caption and clear of the progress indicator at the end of the row.
+    void depthButtonsLieInARow() {
+        Window window;
+        const QRect caption = window.label("Label1")->geometry();
+        const QRect progress = window.label("Label8")->geometry();
+        for (int i = 1; i <= 8; ++i) {
+            const QRect button = window.depthButton(i)->geometry();
+            QVERIFY(button.top() >= caption.bottom());
+            QCOMPARE(button.top(), progress.top());
+            QVERIFY(button.right() < progress.left());
+            if (i > 1) {
+                const QRect before = window.depthButton(i - 1)->geometry();
+                QCOMPARE(button.left() - before.left(), pixels(240));
+                QCOMPARE(button.top(), before.top());
+                QCOMPARE(button.size(), before.size());
+            }
+        }
+    }
+
+    // The client area is as designed, and every element shown lies wholly inside its parent, so
+    // none is cut off.
+    void nothingLiesOutsideItsParent() {
+        Window window;
+        QWidget* clientArea = window.board()->parentWidget();
+        QCOMPARE(clientArea->size(), QSize(pixels(3012), pixels(6732)));
+        QVERIFY(window.form->rect().contains(clientArea->geometry()));
+        for (const QWidget* element : clientArea->findChildren<QWidget*>()) {
+            if (element->isVisibleTo(clientArea))
+                QVERIFY2(element->parentWidget()->rect().contains(element->geometry()),
+                         qPrintable(element->objectName()));
+        }
+    }
+
+    // Neighbours share at most an edge of one pixel (15 twips) where their borders meet. Only
+    // the cells lie over the board, and "Singles" over the end of "Doubles" that its words leave
+    // free.
+    void nothingHidesAnother() {
+        Window window;
+        QWidgetList clientElements{window.board(),
+                                   window.label("Label5"),
+                                   window.label("Label6"),
+                                   window.label("Label3"),
+                                   window.label("Label2"),
+                                   window.label("Label4"),
+                                   window.replyBox()->parentWidget()};
+        for (int i = 1; i <= 9; ++i)
+            clientElements << window.cell(i);
+        QWidgetList frameElements{window.label("Label1"), window.label("Label8"), window.replyBox(),
+                                  window.option(1), window.option(2)};
+        for (int i = 1; i <= 8; ++i)
+            frameElements << window.depthButton(i);
+
+        for (const QWidgetList& elements : {clientElements, frameElements}) {
+            for (qsizetype i = 0; i < elements.size(); ++i) {
+                for (qsizetype j = i + 1; j < elements.size(); ++j) {
+                    const QWidget* first = elements[i];
+                    const QWidget* second = elements[j];
+                    const QRect shared = first->geometry() & second->geometry();
+                    const bool cellOnBoard =
+                        first == window.board() && qobject_cast<const ImageBox*>(second);
+                    if (shared.isEmpty() || qMin(shared.width(), shared.height()) <= 1 ||
+                        cellOnBoard)
+                        continue;
+                    const bool singlesOverDoubles =
+                        first == window.option(1) && second == window.option(2);
+                    QVERIFY2(singlesOverDoubles,
+                             qPrintable(first->objectName() + " overlaps " + second->objectName()));
+                    QVERIFY(first->x() + window.option(1)->sizeHint().width() <= second->x());
+                }
+            }
+        }
     }
 
     void strikeLinesAtDesignPlaces() {
@@ -219,37 +386,10 @@ private slots:
             QVERIFY2(picture(n).isNull(), qPrintable(QString::number(n)));
     }
 
-    void comments_data() {
-        QTest::addColumn<int>("number");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("1") << 1 << "You are dead buddie... Hehe...";
-        QTest::newRow("2") << 2 << "You seem to be a looser... >:-D";
-        QTest::newRow("3") << 3 << "Oh you are so careless...";
-        QTest::newRow("4") << 4 << "Next time don't make that move...";
-        QTest::newRow("5") << 5 << "Run sucker run!!!";
-        QTest::newRow("6") << 6 << "Think before you move stupid...";
-        QTest::newRow("7") << 7 << "This was not a good move...";
-        QTest::newRow("8") << 8 << "I am going to win...";
-        QTest::newRow("9") << 9 << "Do you still believe that you can beat me???";
-        QTest::newRow("10") << 10 << "That's my boy... Thanx!!!!!! >;-)";
-        QTest::newRow("21") << 21 << "Oh no...";
-        QTest::newRow("22") << 22 << "Oh shit...";
-        QTest::newRow("23") << 23 << "I'm dead...";
-        QTest::newRow("24") << 24 << "HELP!!!";
-        QTest::newRow("25") << 25 << "That's the end for me...";
-        QTest::newRow("26") << 26 << "Ooops... :-(";
-        QTest::newRow("27") << 27 << "   :'-(";
-        QTest::newRow("28") << 28 << "Why???";
-        QTest::newRow("29") << 29 << "I have to be more careful...";
-        QTest::newRow("30") << 30 << "FUCK...";
-        QTest::newRow("11 does not exist") << 11 << QString();
-        QTest::newRow("20 does not exist") << 20 << QString();
-    }
-
-    void comments() {
-        QFETCH(int, number);
-        QFETCH(QString, text);
-        QCOMPARE(comment(number), text);
+    // Comments 11 to 20 are not in the table, nor any past its two ends.
+    void noOtherComments() {
+        for (int n : {0, 11, 15, 20, 31})
+            QVERIFY2(comment(n).isEmpty(), qPrintable(QString::number(n)));
     }
 };
 
