@@ -5,7 +5,7 @@
 #include "startup/program.h"
 
 #include "runtime/runtime.h"
-#include "ui/form1.h"
+#include "ui/mainwindow.h"
 #include "ui/resources.h"
 
 #include <QApplication>
@@ -21,7 +21,7 @@ int runProgram(Runtime& runtime) {
     QGuiApplication::setDesktopFileName(QStringLiteral(MORVEL_APP_ID));
     QApplication::setWindowIcon(programIcon()); // every window: the boxes and the inspector too
 
-    Form1 form(runtime);
+    MainWindow form(runtime);
     form.load();
     form.show();
     return QApplication::exec();

@@ -16,8 +16,8 @@
 #include "ui/boardaccessible.h"
 #include "ui/boardcell.h"
 #include "ui/elementaccessible.h"
-#include "ui/form1.h"
 #include "ui/inspectoraccessible.h"
+#include "ui/mainwindow.h"
 #include "ui/spokentext.h"
 
 #include <QRadioButton>
@@ -95,7 +95,7 @@ QAccessibleInterface* accessibleElement(const QString&, QObject* object) {
             image, {.role = [] { return QAccessible::Table; },
                     .name =
                         [image] {
-                            const auto* window = qobject_cast<const Form1*>(image->window());
+                            const auto* window = qobject_cast<const MainWindow*>(image->window());
                             const bool x = window && window->game().playerPlaysX();
                             return image->accessibleName() + QStringLiteral(", you play ") +
                                    (x ? QStringLiteral("X") : QStringLiteral("O"));

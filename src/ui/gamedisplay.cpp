@@ -13,7 +13,7 @@
 #include "elements/textbox.h"
 #include "engine/numbers.h"
 #include "runtime/runtime.h"
-#include "ui/form1.h"
+#include "ui/mainwindow.h"
 #include "ui/resources.h"
 #include "ui/sidechoice.h"
 
@@ -22,19 +22,19 @@
 
 namespace morvel {
 
-void Form1::showGame() {
+void MainWindow::showGame() {
     m_replyBox->setText(m_game.reply());
-    connect(&m_game, &Game::newGameStarted, this, &Form1::showNewGame);
-    connect(&m_game, &Game::phaseChanged, this, &Form1::showPhase);
-    connect(&m_game, &Game::stonePlaced, this, &Form1::showStone);
+    connect(&m_game, &Game::newGameStarted, this, &MainWindow::showNewGame);
+    connect(&m_game, &Game::phaseChanged, this, &MainWindow::showPhase);
+    connect(&m_game, &Game::stonePlaced, this, &MainWindow::showStone);
     connect(&m_game, &Game::replyChanged, m_replyBox, &TextBox::setText);
-    connect(&m_game, &Game::progressChanged, this, &Form1::showProgress);
+    connect(&m_game, &Game::progressChanged, this, &MainWindow::showProgress);
     connect(&m_game, &Game::cellRated, this,
             [this](int cell, const QString& rating) { inspector().setBoxText(cell - 1, rating); });
-    connect(&m_game, &Game::linesCompleted, this, &Form1::strikeCompletedLines);
-    connect(&m_game, &Game::depthChanged, this, &Form1::showDepth);
+    connect(&m_game, &Game::linesCompleted, this, &MainWindow::strikeCompletedLines);
+    connect(&m_game, &Game::depthChanged, this, &MainWindow::showDepth);
     connect(&m_game, &Game::sideChanged, m_sides, &SideChoice::show);
-    connect(&m_game, &Game::told, this, &Form1::announce);
+    connect(&m_game, &Game::told, this, &MainWindow::announce);
     // The style is the game's as soon as it is chosen, also while the computer thinks.
     connect(m_doubles, &QRadioButton::toggled, &m_game, [this](bool doubles) {
         m_game.chooseStyle(doubles ? SearchStyle::Doubles : SearchStyle::Singles);
@@ -46,7 +46,7 @@ void Form1::showGame() {
 // keyboard, it goes to the board before anything is disabled, so it stays there while the
 // computer thinks, when it has answered and at the end of a game, where the player can read the
 // final board at once; "New Game" brings it there too, for after its question.
-void Form1::showPhase(Phase phase) {
+void MainWindow::showPhase(Phase phase) {
     if (QWidget* focused = focusWidget(); focused && focused != this && focused != m_clientArea)
         m_board->setFocus(Qt::OtherFocusReason);
     for (int cell = 1; cell <= 9; ++cell)
@@ -62,7 +62,7 @@ void Form1::showPhase(Phase phase) {
 }
 
 // The side stays as it is for the whole game: its labels are disabled before the board clears.
-void Form1::showNewGame() {
+void MainWindow::showNewGame() {
     m_sides->setEnabled(false);
     m_flashTimer->stop();
     m_newGame->setBackColor(white);
@@ -72,48 +72,48 @@ void Form1::showNewGame() {
     m_board->setPicture(picture(21 + wholeRandom(m_runtime.random(), 3)));
 }
 
-void Form1::showStone(int cell, int pictureNumber) {
+void MainWindow::showStone(int cell, int pictureNumber) {
     m_cells[cell]->setEnabled(m_game.isOpen(cell));
     m_cells[cell]->setPicture(picture(pictureNumber));
 }
 
-void Form1::showDepth() {
+void MainWindow::showDepth() {
     m_depthCaption->setCaption(m_game.depthInWords());
     for (int i = 1; i <= 8; ++i)
         m_depthButtons[i]->announceChoice();
     announce(m_depthCaption->caption());
 }
 
-void Form1::strikeCompletedLines() {
+void MainWindow::strikeCompletedLines() {
     m_strikeLines.strike(m_game.table(), m_runtime);
 }
 
-void Form1::showScore() {
+void MainWindow::showScore() {
     m_scoreBox->setCaption(QStringLiteral("  Score:\r\n\r\n   Me: %1\r\n   You: %2")
                                .arg(m_game.computerScore())
                                .arg(m_game.playerScore()));
 }
 
 // Slashes for the cells rated, a bar for the one being rated, backslashes for those to come.
-void Form1::showProgress(int cell) {
+void MainWindow::showProgress(int cell) {
     QString progress;
     for (int j = 1; j <= 9; ++j)
         progress += j < cell ? QLatin1Char('/') : j == cell ? QLatin1Char('|') : QLatin1Char('\\');
     m_progress->setCaption(progress);
 }
 
-void Form1::flashNewGame() {
+void MainWindow::flashNewGame() {
     const int colour = m_newGame->backColor();
     m_newGame->setBackColor(colour == pureRed     ? pureGreen
                             : colour == pureGreen ? pureBlue
                                                   : pureRed);
 }
 
-void Form1::announce(const QString& sentence) {
+void MainWindow::announce(const QString& sentence) {
     m_announcer->announce(sentence);
 }
 
-QString Form1::announced() const {
+QString MainWindow::announced() const {
     return m_announcer->text();
 }
 

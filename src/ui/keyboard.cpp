@@ -12,7 +12,7 @@
 #include "elements/buttonlabel.h"
 #include "elements/imagebox.h"
 #include "elements/textbox.h"
-#include "ui/form1.h"
+#include "ui/mainwindow.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -58,7 +58,7 @@ bool isBoardKey(const QKeyEvent* event) {
 
 // Focus comes from the keyboard only, so a click never leaves a focus frame behind; the window
 // itself holds the focus until the first Tab or the first key for the board.
-void Form1::setUpKeyboard() {
+void MainWindow::setUpKeyboard() {
     for (QWidget* element : m_keyboardOrder)
         element->setFocusPolicy(Qt::TabFocus);
     m_replyBox->setFocusPolicy(Qt::NoFocus);
@@ -66,7 +66,7 @@ void Form1::setUpKeyboard() {
     setFocus();
 }
 
-void Form1::moveCursor(int cell) {
+void MainWindow::moveCursor(int cell) {
     m_cells[m_cursor]->setCursorOn(false);
     m_cursor = cell;
     m_cells[m_cursor]->setCursorOn(m_board->hasFocus());
@@ -74,7 +74,7 @@ void Form1::moveCursor(int cell) {
         announceFocus(*m_cells[m_cursor]);
 }
 
-bool Form1::eventFilter(QObject* watched, QEvent* event) {
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched != m_board)
         return QWidget::eventFilter(watched, event);
     if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
@@ -125,7 +125,7 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
 
 // The window keeps its own order: Qt's would pass over the second style, as it leaves a group of
 // exclusive options at once. Disabled elements are skipped.
-bool Form1::focusNextPrevChild(bool next) {
+bool MainWindow::focusNextPrevChild(bool next) {
     const qsizetype count = m_keyboardOrder.size();
     const qsizetype at = m_keyboardOrder.indexOf(focusWidget());
     for (qsizetype step = 1; step <= count; ++step) {
@@ -140,7 +140,7 @@ bool Form1::focusNextPrevChild(bool next) {
     return false;
 }
 
-void Form1::keyPressEvent(QKeyEvent* event) {
+void MainWindow::keyPressEvent(QKeyEvent* event) {
     const Qt::KeyboardModifiers modifiers =
         event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
     const int key = event->key();

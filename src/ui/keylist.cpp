@@ -5,8 +5,8 @@
 #include "ui/keylist.h"
 
 #include "runtime/runtime.h"
-#include "ui/form1.h"
 #include "ui/keytable.h"
+#include "ui/mainwindow.h"
 
 #include <QHeaderView>
 #include <QTableWidget>
@@ -46,7 +46,7 @@ KeyList::KeyList(QWidget* parent)
 }
 
 // One list at a time: asked for again, the one open comes to the front.
-void Form1::showKeyList() {
+void MainWindow::showKeyList() {
     KeyList* list = findChild<KeyList*>(QString(), Qt::FindDirectChildrenOnly);
     if (!list) {
         list = new KeyList(this);

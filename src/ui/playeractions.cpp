@@ -9,7 +9,7 @@
 #include "elements/imagebox.h"
 #include "game/gamewords.h"
 #include "runtime/runtime.h"
-#include "ui/form1.h"
+#include "ui/mainwindow.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -18,13 +18,13 @@ namespace morvel {
 
 // A screen reader hears of the elements enabled or disabled over the whole move only those that
 // changed.
-void Form1::cellClick(int index) {
+void MainWindow::cellClick(int index) {
     const EnabledStateBatch batch;
     moveCursor(index);
     m_game.play(index);
 }
 
-void Form1::newGameClick() {
+void MainWindow::newGameClick() {
     m_game.newGame([this] {
         return m_runtime.messageBox(*this, QStringLiteral("Shall I start first?"),
                                     boxstyle::yesNo | boxstyle::question,
@@ -32,13 +32,13 @@ void Form1::newGameClick() {
     });
 }
 
-void Form1::depthClick(int index) {
+void MainWindow::depthClick(int index) {
     m_game.chooseDepth(index);
 }
 
 // A cell played from the keyboard. Once the game is over the cells take no move, and the player
 // is told how to start the next game.
-void Form1::playByKey(int cell) {
+void MainWindow::playByKey(int cell) {
     if (m_game.phase() == Phase::GameOver)
         announce(gameOverInWords());
     else
@@ -47,7 +47,7 @@ void Form1::playByKey(int cell) {
 
 // While the computer thinks its search still needs the window. An accepted close ends the program
 // even if another window is shown before the event loop comes round to it.
-void Form1::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
     const bool allowed = m_game.phase() != Phase::Thinking;
     event->setAccepted(allowed);
     unloadInspector();

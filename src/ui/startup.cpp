@@ -7,7 +7,7 @@
 #include "elements/imagebox.h"
 #include "engine/numbers.h"
 #include "runtime/runtime.h"
-#include "ui/form1.h"
+#include "ui/mainwindow.h"
 #include "ui/resources.h"
 
 #include <QStringList>
@@ -18,7 +18,7 @@
 
 namespace morvel {
 
-void Form1::load() {
+void MainWindow::load() {
     inspector();
     // The first draw of the run: nothing has reseeded the generator yet.
     m_board->setPicture(picture(21 + wholeRandom(m_runtime.random(), 3)));
@@ -37,7 +37,7 @@ void Form1::load() {
                              boxstyle::systemModal, QString());
 }
 
-void Form1::aboutClick() {
+void MainWindow::aboutClick() {
     const QStringList dedication{
         QStringLiteral("This is my first AI prog and I think it's really GOOD!!!"),
         QStringLiteral("So I would like to dedicate it to my girfriend, Pellary... ;-)"),

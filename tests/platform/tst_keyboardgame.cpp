@@ -9,7 +9,8 @@
 #include "elements/imagebox.h"
 #include "elements/label.h"
 #include "runtime/qtruntime.h"
-#include "ui/form1.h"
+#include "support/elements.h"
+#include "ui/mainwindow.h"
 
 #include <QMessageBox>
 #include <QProcess>
@@ -49,37 +50,37 @@ class TestKeyboardGame : public QObject {
 private slots:
     void wholeGame() {
         QtRuntime runtime;
-        Form1 form(runtime);
+        MainWindow form(runtime);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"),
                  QString::number(form.winId())});
         QTRY_VERIFY(form.isActiveWindow());
-        QCOMPARE(focused(), QStringLiteral("Form1")); // no element shows a focus frame yet
+        QCOMPARE(focused(), QStringLiteral("mainWindow")); // no element shows a focus frame yet
 
-        QStringList order{"Image2", "Label5", "Label6"};
+        QStringList order{"board", "newGame", "about"};
         for (int i = 1; i <= 8; ++i)
-            order << QStringLiteral("Label7(%1)").arg(i);
-        order << "Option1"
-              << "Option2"
-              << "Label2"
-              << "Label4";
+            order << QStringLiteral("depthButton%1").arg(i);
+        order << "doubles"
+              << "singles"
+              << "playAsX"
+              << "playAsO";
         for (const QString& next : order) {
             key(QStringLiteral("Tab"));
             QTRY_COMPARE(focused(), next);
         }
-        auto* playAsO = form.findChild<Label*>(QStringLiteral("Label4"));
+        auto* playAsO = test::element<Label>(form, Element::PlayAsO);
         QVERIFY(showsFocusFrame(playAsO));
-        QVERIFY(!showsFocusFrame(form.findChild<Label*>(QStringLiteral("Label2"))));
+        QVERIFY(!showsFocusFrame(test::element<Label>(form, Element::PlayAsX)));
         key(QStringLiteral("space"));
         QTRY_COMPARE(playAsO->foreColor(), pureRed);
 
-        for (const char* previous : {"Label2", "Option2", "Option1", "Label7(8)"}) {
+        for (const char* previous : {"playAsX", "singles", "doubles", "depthButton8"}) {
             key(QStringLiteral("shift+Tab"));
             QTRY_COMPARE(focused(), QLatin1String(previous));
         }
         key(QStringLiteral("Return"));
-        auto* caption = form.findChild<Label*>(QStringLiteral("Label1"));
+        auto* caption = test::element<Label>(form, Element::DepthCaption);
         QTRY_COMPARE(caption->caption(), QStringLiteral("Thinking Depth: 8 (Invincible)"));
 
         // The box answers Return with its default button, Yes: the computer opens.
@@ -110,9 +111,9 @@ private slots:
         QTRY_VERIFY(form.isActiveWindow());
 
         // Back from the box the focus is on the board, whose cursor the arrows move.
-        QTRY_COMPARE(focused(), QStringLiteral("Image2"));
+        QTRY_COMPARE(focused(), QStringLiteral("board"));
         const auto cell = [&](int index) {
-            return form.findChild<ImageBox*>(QStringLiteral("Image1(%1)").arg(index));
+            return test::element<ImageBox>(form, Element::Cell, index);
         };
         key(QStringLiteral("End"));
         QTRY_COMPARE(form.cursorCell(), 9);
@@ -128,12 +129,12 @@ private slots:
         // The digits: with Shift as AZERTY gives them, and the top row's own symbols unshifted.
         const QStringList unshifted{"ampersand", "eacute", "quotedbl",   "apostrophe", "parenleft",
                                     "minus",     "egrave", "underscore", "ccedilla"};
-        auto* newGame = form.findChild<Label*>(QStringLiteral("Label5"));
-        for (int move = 0; newGame->isEnabled() && form.findChild<QTimer*>("Timer1") &&
-                           !form.findChild<QTimer*>("Timer1")->isActive();
+        auto* newGame = test::element<Label>(form, Element::NewGame);
+        for (int move = 0;
+             newGame->isEnabled() && test::flashTimer(form) && !test::flashTimer(form)->isActive();
              ++move) {
             int cell = 1;
-            while (!form.findChild<ImageBox*>(QStringLiteral("Image1(%1)").arg(cell))->isEnabled())
+            while (!test::element<ImageBox>(form, Element::Cell, cell)->isEnabled())
                 ++cell;
             const int before = stones(Stone::Player);
             key(move % 2 == 0 ? QString::number(cell) : unshifted[cell - 1]);
@@ -141,9 +142,9 @@ private slots:
             QCOMPARE(form.game().stoneAt(cell), Stone::Player);
             QVERIFY(move < 5);
         }
-        QVERIFY(form.findChild<QTimer*>("Timer1")->isActive()); // the game is over
+        QVERIFY(test::flashTimer(form)->isActive()); // the game is over
         QVERIFY(stones(Stone::Player) >= 2);
-        QCOMPARE(focused(), QStringLiteral("Image2"));
+        QCOMPARE(focused(), QStringLiteral("board"));
     }
 };
 

@@ -9,7 +9,7 @@
 #include "platform/titlebar.h"
 #include "runtime/qtruntime.h"
 #include "support/titlebarbuttons.h"
-#include "ui/form1.h"
+#include "ui/mainwindow.h"
 
 #include <QLabel>
 #include <QTimer>
@@ -28,7 +28,7 @@ private slots:
     void titleBarsAreTheProgramsOwn() {
         QtRuntime runtime;
         QVERIFY(runtime.ownTitleBars());
-        Form1 form(runtime);
+        MainWindow form(runtime);
         runtime.show(form);
         Form2& inspector = form.inspector();
         runtime.show(inspector);

@@ -7,7 +7,8 @@
 
 #include "inspector/form2.h"
 #include "runtime/qtruntime.h"
-#include "ui/form1.h"
+#include "support/elements.h"
+#include "ui/mainwindow.h"
 
 #include <QLabel>
 #include <QMessageBox>
@@ -140,17 +141,17 @@ private slots:
     // A style's tool tip as the pointer rests on it, on a screen wide enough for either text in
     // one line: its words as they are, in lines of a readable width.
     void toolTipsWrapped_data() {
-        QTest::addColumn<QString>("option");
-        QTest::newRow("Doubles") << "Option1";
-        QTest::newRow("Singles") << "Option2";
+        QTest::addColumn<test::DesignElement>("option");
+        QTest::newRow("Doubles") << test::DesignElement{Element::Doubles};
+        QTest::newRow("Singles") << test::DesignElement{Element::Singles};
     }
 
     void toolTipsWrapped() {
-        QFETCH(QString, option);
+        QFETCH(test::DesignElement, option);
         QtRuntime runtime;
-        Form1 form(runtime);
+        MainWindow form(runtime);
         runtime.show(form);
-        auto* element = form.findChild<QWidget*>(option);
+        auto* element = test::element<QWidget>(form, option);
         QVERIFY(element);
         const QPoint at = element->rect().center();
         QHelpEvent rest(QEvent::ToolTip, at, element->mapToGlobal(at));

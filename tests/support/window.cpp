@@ -10,45 +10,17 @@ namespace morvel::test {
 
 Window::Window(TitleBars titleBars) {
     runtime.titleBars = titleBars == TitleBars::Own;
-    form = std::make_unique<Form1>(runtime);
+    mainWindow = std::make_unique<MainWindow>(runtime);
 }
 
 Window::~Window() {
-    form.reset();
-}
-
-ImageBox* Window::cell(int index) const {
-    return form->findChild<ImageBox*>(QStringLiteral("Image1(%1)").arg(index));
-}
-
-ImageBox* Window::board() const {
-    return form->findChild<ImageBox*>(QStringLiteral("Image2"));
-}
-
-LineShape* Window::strike(int index) const {
-    return form->findChild<LineShape*>(QStringLiteral("Line1(%1)").arg(index));
-}
-
-Label* Window::label(const char* name) const {
-    return form->findChild<Label*>(QLatin1String(name));
-}
-
-Label* Window::depthButton(int index) const {
-    return form->findChild<Label*>(QStringLiteral("Label7(%1)").arg(index));
-}
-
-TextBox* Window::replyBox() const {
-    return form->findChild<TextBox*>(QStringLiteral("Text1"));
-}
-
-QRadioButton* Window::option(int index) const {
-    return form->findChild<QRadioButton*>(QStringLiteral("Option%1").arg(index));
+    mainWindow.reset();
 }
 
 QString Window::tags() const {
     QString cells;
     for (int i = 1; i <= 9; ++i) {
-        const Stone stone = form->game().stoneAt(i);
+        const Stone stone = mainWindow->game().stoneAt(i);
         cells += stone == Stone::Computer ? 'X' : stone == Stone::Player ? 'O' : '.';
     }
     return cells;
@@ -73,13 +45,15 @@ QString Window::state() const {
         depthOn = depthOn && depthButton(i)->isEnabled();
         depthOff = depthOff && !depthButton(i)->isEnabled();
     }
-    const bool newGame = label("Label5")->isEnabled();
-    const bool sides = label("Label2")->isEnabled() && label("Label4")->isEnabled();
-    const bool noSides = !label("Label2")->isEnabled() && !label("Label4")->isEnabled();
-    const bool timer = form->findChild<QTimer*>(QStringLiteral("Timer1"))->isActive();
+    const bool newGame = label(Element::NewGame)->isEnabled();
+    const bool playAsX = label(Element::PlayAsX)->isEnabled();
+    const bool playAsO = label(Element::PlayAsO)->isEnabled();
+    const bool sides = playAsX && playAsO;
+    const bool noSides = !playAsX && !playAsO;
+    const bool timer = flashTimer()->isActive();
     QString emptyCells;
     for (int i = 1; i <= 9; ++i) {
-        if (form->game().stoneAt(i) == Stone::None)
+        if (mainWindow->game().stoneAt(i) == Stone::None)
             emptyCells += (emptyCells.isEmpty() ? "" : " ") + QString::number(i);
     }
     const QString enabled = enabledCells();
@@ -110,7 +84,7 @@ void Window::click(QWidget* element) const {
 }
 
 void Window::setBoard(const QString& cells, Phase phase) const {
-    form->game().takeUp(test::board(cells.toStdString()), phase);
+    mainWindow->game().takeUp(test::board(cells.toStdString()), phase);
 }
 
 bool noWindowLeft() {

@@ -12,8 +12,9 @@
 #include "elements/textbox.h"
 #include "inspector/form2.h"
 #include "support/boards.h"
+#include "support/elements.h"
 #include "support/scriptedruntime.h"
-#include "ui/form1.h"
+#include "ui/mainwindow.h"
 
 #include <QApplication>
 #include <QRadioButton>
@@ -32,15 +33,22 @@ public:
     ~Window();
 
     ScriptedRuntime runtime;
-    std::unique_ptr<Form1> form;
+    std::unique_ptr<MainWindow> mainWindow;
 
-    ImageBox* cell(int index) const;
-    ImageBox* board() const;
-    LineShape* strike(int index) const;
-    Label* label(const char* name) const;
-    Label* depthButton(int index) const;
-    TextBox* replyBox() const;
-    QRadioButton* option(int index) const;
+    template <typename T = QWidget> T* element(DesignElement which) const {
+        return test::element<T>(*mainWindow, which);
+    }
+    template <typename T = QWidget> T* element(Element which, int number = 0) const {
+        return test::element<T>(*mainWindow, which, number);
+    }
+    ImageBox* cell(int index) const { return element<ImageBox>(Element::Cell, index); }
+    ImageBox* board() const { return element<ImageBox>(Element::Board); }
+    LineShape* strike(int index) const { return element<LineShape>(Element::StrikeLine, index); }
+    Label* label(Element which) const { return element<Label>(which); }
+    Label* depthButton(int index) const { return element<Label>(Element::DepthButton, index); }
+    TextBox* replyBox() const { return element<TextBox>(Element::Reply); }
+    QRadioButton* option(Element which) const { return element<QRadioButton>(which); }
+    QTimer* flashTimer() const { return test::flashTimer(*mainWindow); }
 
     QString reply() const { return replyBox()->text(); }
     QString tags() const; // the game's board as nine characters, as boards are written in tests

@@ -5,6 +5,8 @@
 // What a screen reader sees and hears: every element's accessible name, role and state, the
 // press action of the elements that act as buttons, and the events that tell of changes.
 
+#include "elements/announcer.h"
+#include "platform/titlebar.h"
 #include "support/window.h"
 #include "ui/resources.h"
 
@@ -17,9 +19,12 @@ using morvel::test::Window;
 
 namespace {
 
-QAccessibleInterface* accessible(const Window& window, const QString& name) {
-    QObject* element = name == "Form1" ? window.form.get() : window.form->findChild<QWidget*>(name);
-    return element ? QAccessible::queryAccessibleInterface(element) : nullptr;
+QAccessibleInterface* accessible(const Window& window, test::DesignElement element) {
+    return QAccessible::queryAccessibleInterface(window.element(element));
+}
+
+QAccessibleInterface* accessible(const Window& window, Element which, int number = 0) {
+    return accessible(window, test::DesignElement{which, number});
 }
 
 } // namespace
@@ -30,36 +35,36 @@ private slots:
     void cleanup() { QVERIFY(test::noWindowLeft()); }
 
     void namesAndRoles_data() {
-        QTest::addColumn<QString>("element");
+        QTest::addColumn<test::DesignElement>("element");
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("role");
-        const auto row = [](const QString& element, const QString& name, QAccessible::Role role) {
-            QTest::newRow(qPrintable(element)) << element << name << int(role);
+        const auto row = [](test::DesignElement element, const QString& name,
+                            QAccessible::Role role) {
+            QTest::newRow(qPrintable(element.name())) << element << name << int(role);
         };
-        row("Form1", "Morvel", QAccessible::Window);
         for (int cell = 1; cell <= 9; ++cell)
-            row(QStringLiteral("Image1(%1)").arg(cell),
+            row({Element::Cell, cell},
                 QStringLiteral("Row %1, column %2: empty")
                     .arg((cell - 1) / 3 + 1)
                     .arg((cell - 1) % 3 + 1),
                 QAccessible::Cell);
-        row("Image2", "Board, you play X", QAccessible::Table);
-        row("Label5", "New Game", QAccessible::Button);
-        row("Label6", "About", QAccessible::Button);
-        row("Label2", "Play as X", QAccessible::RadioButton);
-        row("Label4", "Play as O", QAccessible::RadioButton);
+        row({Element::Board}, "Board, you play X", QAccessible::Table);
+        row({Element::NewGame}, "New Game", QAccessible::Button);
+        row({Element::About}, "About", QAccessible::Button);
+        row({Element::PlayAsX}, "Play as X", QAccessible::RadioButton);
+        row({Element::PlayAsO}, "Play as O", QAccessible::RadioButton);
         for (int i = 1; i <= 8; ++i)
-            row(QStringLiteral("Label7(%1)").arg(i), QStringLiteral("Thinking depth %1").arg(i),
+            row({Element::DepthButton, i}, QStringLiteral("Thinking depth %1").arg(i),
                 QAccessible::RadioButton);
-        row("Label1", "Thinking Depth: 5 (OK)", QAccessible::StaticText);
-        row("Label3", "Score", QAccessible::StaticText);
-        row("Label8", "Progress", QAccessible::StaticText);
-        row("Text1", "Computer's reply", QAccessible::EditableText);
-        row("Option1", "Doubles", QAccessible::RadioButton);
-        row("Option2", "Singles", QAccessible::RadioButton);
-        row("Frame1", "AI", QAccessible::Grouping);
-        row("Shape1", "Outline of the reply", QAccessible::Graphic);
-        row("Shape3", "Outline of the thinking depth", QAccessible::Graphic);
+        row({Element::DepthCaption}, "Thinking Depth: 5 (OK)", QAccessible::StaticText);
+        row({Element::Score}, "Score", QAccessible::StaticText);
+        row({Element::Progress}, "Progress", QAccessible::StaticText);
+        row({Element::Reply}, "Computer's reply", QAccessible::EditableText);
+        row({Element::Doubles}, "Doubles", QAccessible::RadioButton);
+        row({Element::Singles}, "Singles", QAccessible::RadioButton);
+        row({Element::Frame}, "AI", QAccessible::Grouping);
+        row({Element::ReplyOutline}, "Outline of the reply", QAccessible::Graphic);
+        row({Element::DepthOutline}, "Outline of the thinking depth", QAccessible::Graphic);
         const QStringList lines{"top row",
                                 "middle row",
                                 "bottom row",
@@ -69,12 +74,12 @@ private slots:
                                 "diagonal from the top left",
                                 "diagonal from the top right"};
         for (int line = 1; line <= 8; ++line)
-            row(QStringLiteral("Line1(%1)").arg(line), "Strike line, " + lines[line - 1],
+            row({Element::StrikeLine, line}, "Strike line, " + lines[line - 1],
                 QAccessible::Graphic);
     }
 
     void namesAndRoles() {
-        QFETCH(QString, element);
+        QFETCH(test::DesignElement, element);
         QFETCH(QString, name);
         QFETCH(int, role);
         Window window;
@@ -84,17 +89,25 @@ private slots:
         QCOMPARE(int(interface->role()), role);
     }
 
+    void windowIsNamedByItsTitle() {
+        Window window;
+        QAccessibleInterface* interface =
+            QAccessible::queryAccessibleInterface(window.mainWindow.get());
+        QCOMPARE(interface->text(QAccessible::Name), QStringLiteral("Morvel"));
+        QCOMPARE(interface->role(), QAccessible::Window);
+    }
+
     void cellsTellWhatTheyHold() {
         Window window;
         window.runtime.answers = {boxanswer::yes};
         window.runtime.draws = {0.0f, 0.5f}; // the board picture, then the computer opens on 5
-        window.click(window.label("Label5"));
-        QCOMPARE(accessible(window, "Image1(5)")->text(QAccessible::Name),
+        window.click(window.label(Element::NewGame));
+        QCOMPARE(accessible(window, Element::Cell, 5)->text(QAccessible::Name),
                  QStringLiteral("Row 2, column 2: O, the computer's"));
-        QCOMPARE(accessible(window, "Image1(1)")->text(QAccessible::Name),
+        QCOMPARE(accessible(window, Element::Cell, 1)->text(QAccessible::Name),
                  QStringLiteral("Row 1, column 1: empty"));
         window.clickCell(1);
-        QCOMPARE(accessible(window, "Image1(1)")->text(QAccessible::Name),
+        QCOMPARE(accessible(window, Element::Cell, 1)->text(QAccessible::Name),
                  QStringLiteral("Row 1, column 1: X, yours"));
     }
 
@@ -102,15 +115,14 @@ private slots:
     // order; the window lists the board in their place, and no outline.
     void boardIsATable() {
         Window window;
-        QAccessibleInterface* board = accessible(window, "Image2");
+        QAccessibleInterface* board = accessible(window, Element::Board);
         QAccessibleTableInterface* table = board->tableInterface();
         QVERIFY(table);
         QCOMPARE(table->rowCount(), 3);
         QCOMPARE(table->columnCount(), 3);
         QCOMPARE(board->childCount(), 9);
         for (int cell = 1; cell <= 9; ++cell) {
-            QAccessibleInterface* interface =
-                accessible(window, QStringLiteral("Image1(%1)").arg(cell));
+            QAccessibleInterface* interface = accessible(window, Element::Cell, cell);
             const int row = (cell - 1) / 3, column = (cell - 1) % 3;
             QCOMPARE(table->cellAt(row, column), interface);
             QCOMPARE(board->child(cell - 1), interface);
@@ -122,26 +134,30 @@ private slots:
         }
         QStringList listed;
         for (QAccessibleInterface* container :
-             {accessible(window, "ClientArea"), accessible(window, "Frame1")}) {
+             {QAccessible::queryAccessibleInterface(window.mainWindow->findChild<ClientArea*>()),
+              accessible(window, Element::Frame)}) {
             for (int i = 0; i < container->childCount(); ++i) {
                 QCOMPARE(container->indexOfChild(container->child(i)), i);
                 listed << container->child(i)->object()->objectName();
             }
         }
-        QVERIFY(listed.contains("Image2"));
-        QVERIFY(listed.contains("Label7(3)"));
-        for (const char* left : {"Image1(1)", "Image1(9)", "Shape1", "Shape3"})
-            QVERIFY2(!listed.contains(QLatin1String(left)), left);
-        QVERIFY(accessible(window, "Shape1")->state().invisible);
+        QVERIFY(listed.contains(elementName(Element::Board)));
+        QVERIFY(listed.contains(elementName(Element::DepthButton, 3)));
+        for (const test::DesignElement left : {test::DesignElement{Element::Cell, 1},
+                                               {Element::Cell, 9},
+                                               {Element::ReplyOutline},
+                                               {Element::DepthOutline}})
+            QVERIFY2(!listed.contains(left.name()), qPrintable(left.name()));
+        QVERIFY(accessible(window, Element::ReplyOutline)->state().invisible);
     }
 
     // The side can be read from the board at any time, also while the side labels are disabled.
     void boardTellsTheSide() {
         Window window;
-        window.click(window.label("Label4"));
+        window.click(window.label(Element::PlayAsO));
         window.clickCell(5);
-        QVERIFY(window.label("Label4")->isEnabled() == false);
-        QCOMPARE(accessible(window, "Image2")->text(QAccessible::Name),
+        QVERIFY(window.label(Element::PlayAsO)->isEnabled() == false);
+        QCOMPARE(accessible(window, Element::Board)->text(QAccessible::Name),
                  QStringLiteral("Board, you play O"));
     }
 
@@ -152,7 +168,7 @@ private slots:
             QList<int> checked;
             for (int i = 1; i <= 8; ++i) {
                 const QAccessible::State state =
-                    accessible(window, QStringLiteral("Label7(%1)").arg(i))->state();
+                    accessible(window, Element::DepthButton, i)->state();
                 if (!state.checkable)
                     checked << -i;
                 else if (state.checked)
@@ -163,7 +179,7 @@ private slots:
         QCOMPARE(checkedDepths(), QList<int>{5});
         window.click(window.depthButton(3));
         QCOMPARE(checkedDepths(), QList<int>{3});
-        QCOMPARE(window.form->announced(), QStringLiteral("Thinking Depth: 3 (Very Easy)"));
+        QCOMPARE(window.mainWindow->announced(), QStringLiteral("Thinking Depth: 3 (Very Easy)"));
     }
 
     // While the question box blocks the window, a press through the screen reader does nothing,
@@ -176,17 +192,21 @@ private slots:
             QMessageBox modal;
             modal.setWindowModality(Qt::ApplicationModal);
             modal.show();
-            for (const char* element : {"Image1(5)", "Image1(1)", "Label5", "Label7(3)"})
+            for (const test::DesignElement element : {test::DesignElement{Element::Cell, 5},
+                                                      {Element::Cell, 1},
+                                                      {Element::NewGame},
+                                                      {Element::DepthButton, 3}})
                 accessible(window, element)
                     ->actionInterface()
                     ->doAction(QAccessibleActionInterface::pressAction());
             QCoreApplication::processEvents();
         };
-        window.click(window.label("Label5"));
+        window.click(window.label(Element::NewGame));
         QCoreApplication::processEvents();
         QCOMPARE(window.tags(), QStringLiteral("....X...."));
         QCOMPARE(window.runtime.boxes.size(), 1u);
-        QCOMPARE(window.label("Label1")->caption(), QStringLiteral("Thinking Depth: 5 (OK)"));
+        QCOMPARE(window.label(Element::DepthCaption)->caption(),
+                 QStringLiteral("Thinking Depth: 5 (OK)"));
     }
 
     void everyPictureIsNamed_data() {
@@ -205,32 +225,32 @@ private slots:
         QFETCH(QString, name);
         Window window;
         window.cell(2)->setPicture(morvel::picture(picture));
-        QCOMPARE(accessible(window, "Image1(2)")->text(QAccessible::Name), name);
+        QCOMPARE(accessible(window, Element::Cell, 2)->text(QAccessible::Name), name);
     }
 
     void disabledElementsAreReportedDisabled() {
         Window window;
         window.clickCell(5);
-        QVERIFY(accessible(window, "Image1(5)")->state().disabled);
+        QVERIFY(accessible(window, Element::Cell, 5)->state().disabled);
         const int emptyCell = window.tags().indexOf('.') + 1;
-        QVERIFY(!accessible(window, QStringLiteral("Image1(%1)").arg(emptyCell))->state().disabled);
-        QVERIFY(accessible(window, "Label2")->state().disabled);
-        QVERIFY(!accessible(window, "Label5")->state().disabled);
+        QVERIFY(!accessible(window, Element::Cell, emptyCell)->state().disabled);
+        QVERIFY(accessible(window, Element::PlayAsX)->state().disabled);
+        QVERIFY(!accessible(window, Element::NewGame)->state().disabled);
     }
 
     // The score and the progress are read in words; their names carry them.
     void readableTexts() {
         Window window;
-        window.form->showScore();
-        QCOMPARE(accessible(window, "Label3")->text(QAccessible::Name),
+        window.mainWindow->showScore();
+        QCOMPARE(accessible(window, Element::Score)->text(QAccessible::Name),
                  QStringLiteral("Score: Me: 0, You: 0"));
-        window.form->showProgress(3);
-        QCOMPARE(accessible(window, "Label8")->text(QAccessible::Name),
+        window.mainWindow->showProgress(3);
+        QCOMPARE(accessible(window, Element::Progress)->text(QAccessible::Name),
                  QStringLiteral("Progress: rating cell 3 of 9"));
-        window.form->showProgress(10);
-        QCOMPARE(accessible(window, "Label8")->text(QAccessible::Name),
+        window.mainWindow->showProgress(10);
+        QCOMPARE(accessible(window, Element::Progress)->text(QAccessible::Name),
                  QStringLiteral("Progress: every cell rated"));
-        QAccessibleInterface* reply = accessible(window, "Text1");
+        QAccessibleInterface* reply = accessible(window, Element::Reply);
         QVERIFY(reply->textInterface());
         QCOMPARE(reply->textInterface()->text(0, reply->textInterface()->characterCount()),
                  QStringLiteral("Welcome!!!\n"));
@@ -240,35 +260,35 @@ private slots:
     // The side labels are a pair of radio buttons; the one in pure red is checked.
     void chosenSideIsChecked() {
         Window window;
-        QVERIFY(accessible(window, "Label2")->state().checkable);
-        QVERIFY(accessible(window, "Label2")->state().checked);
-        QVERIFY(!accessible(window, "Label4")->state().checked);
-        window.click(window.label("Label4"));
-        QVERIFY(!accessible(window, "Label2")->state().checked);
-        QVERIFY(accessible(window, "Label4")->state().checked);
+        QVERIFY(accessible(window, Element::PlayAsX)->state().checkable);
+        QVERIFY(accessible(window, Element::PlayAsX)->state().checked);
+        QVERIFY(!accessible(window, Element::PlayAsO)->state().checked);
+        window.click(window.label(Element::PlayAsO));
+        QVERIFY(!accessible(window, Element::PlayAsX)->state().checked);
+        QVERIFY(accessible(window, Element::PlayAsO)->state().checked);
     }
 
     // The styles' long tool tips are told on request, with F1, not read at every focus.
     void toolTipsOnRequest_data() {
-        QTest::addColumn<QString>("option");
-        QTest::newRow("Doubles") << "Option1";
-        QTest::newRow("Singles") << "Option2";
+        QTest::addColumn<Element>("option");
+        QTest::newRow("Doubles") << Element::Doubles;
+        QTest::newRow("Singles") << Element::Singles;
     }
 
     void toolTipsOnRequest() {
-        QFETCH(QString, option);
+        QFETCH(Element, option);
         Window window;
-        window.form->show();
-        window.form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window.form.get()));
-        auto* element = window.form->findChild<QWidget*>(option);
+        window.mainWindow->show();
+        window.mainWindow->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.mainWindow.get()));
+        auto* element = window.element(option);
         QVERIFY(!element->toolTip().isEmpty());
         QAccessibleInterface* interface = accessible(window, option);
         QCOMPARE(interface->text(QAccessible::Description), QString());
         QCOMPARE(interface->text(QAccessible::Help), QString());
         element->setFocus(Qt::TabFocusReason);
         QTest::keyClick(element, Qt::Key_F1);
-        QCOMPARE(window.form->announced(), element->toolTip());
+        QCOMPARE(window.mainWindow->announced(), element->toolTip());
     }
 
     // Before Qt has announcements, the move's words are a notification's: its one child reads
@@ -276,12 +296,13 @@ private slots:
     // which Orca would speak in their place. Each move has its own words.
     void announcementsReadTheirOwnWords() {
         Window window;
-        window.form->show();
+        window.mainWindow->show();
         window.clickCell(1);
-        const QString first = window.form->announced();
+        const QString first = window.mainWindow->announced();
         QVERIFY2(first.startsWith("You play X in row 1, column 1."), qPrintable(first));
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-        QAccessibleInterface* notification = accessible(window, "Announcer");
+        QAccessibleInterface* notification =
+            QAccessible::queryAccessibleInterface(window.mainWindow->findChild<Announcer*>());
         QTRY_VERIFY(!notification->state().invisible);
         QCOMPARE(notification->role(), QAccessible::Notification);
         QCOMPARE(notification->text(QAccessible::Name), QString());
@@ -291,15 +312,15 @@ private slots:
         QVERIFY(!words->state().invisible);
         QCOMPARE(words->text(QAccessible::Name), first);
         window.clickCell(window.tags().indexOf('.') + 1);
-        QVERIFY(window.form->announced() != first);
-        QCOMPARE(words->text(QAccessible::Name), window.form->announced());
+        QVERIFY(window.mainWindow->announced() != first);
+        QCOMPARE(words->text(QAccessible::Name), window.mainWindow->announced());
 #endif
     }
 
     void inspectorIsAWindow() {
         Window window;
         QAccessibleInterface* inspector =
-            QAccessible::queryAccessibleInterface(&window.form->inspector());
+            QAccessible::queryAccessibleInterface(&window.mainWindow->inspector());
         QCOMPARE(inspector->role(), QAccessible::Window);
         QCOMPARE(inspector->text(QAccessible::Name), QStringLiteral("Secret"));
     }
@@ -307,7 +328,7 @@ private slots:
     // A press returns at once and runs from the event loop, under the rules of a click.
     void pressActions() {
         Window window;
-        QAccessibleInterface* cell = accessible(window, "Image1(5)");
+        QAccessibleInterface* cell = accessible(window, Element::Cell, 5);
         QVERIFY(cell->actionInterface());
         QVERIFY(cell->actionInterface()->actionNames().contains(
             QAccessibleActionInterface::pressAction()));
@@ -320,20 +341,20 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(window.tags().count('O'), 1); // a disabled cell does nothing
 
-        QAccessibleInterface* newGame = accessible(window, "Label5");
+        QAccessibleInterface* newGame = accessible(window, Element::NewGame);
         newGame->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QVERIFY(window.runtime.boxes.empty());
         QCoreApplication::processEvents();
         QCOMPARE(window.runtime.boxes.size(), 1u);
         QCOMPARE(window.tags(), QStringLiteral("........."));
 
-        accessible(window, "Label4")
+        accessible(window, Element::PlayAsO)
             ->actionInterface()
             ->doAction(QAccessibleActionInterface::pressAction());
         QCoreApplication::processEvents();
-        QCOMPARE(window.label("Label4")->foreColor(), 0); // disabled after "New Game"
+        QCOMPARE(window.label(Element::PlayAsO)->foreColor(), 0); // disabled after "New Game"
 
-        QVERIFY(!accessible(window, "Label3")
+        QVERIFY(!accessible(window, Element::Score)
                      ->actionInterface()
                      ->actionNames()
                      .contains(QAccessibleActionInterface::pressAction()));

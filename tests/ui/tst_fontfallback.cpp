@@ -12,6 +12,7 @@
 #include <QFontInfo>
 #include <QtTest>
 
+using namespace morvel;
 using morvel::test::Window;
 
 class TestFontFallback : public QObject {
@@ -22,16 +23,20 @@ private slots:
     }
 
     void captions_data() {
-        QTest::addColumn<QString>("element");
-        for (const char* element :
-             {"Label5", "Label6", "Label2", "Label4", "Label1", "Label7(3)", "Text1", "Frame1"})
-            QTest::newRow(element) << element;
+        QTest::addColumn<test::DesignElement>("element");
+        for (const test::DesignElement element :
+             {test::DesignElement{Element::NewGame}, test::DesignElement{Element::About},
+              test::DesignElement{Element::PlayAsX}, test::DesignElement{Element::PlayAsO},
+              test::DesignElement{Element::DepthCaption},
+              test::DesignElement{Element::DepthButton, 3}, test::DesignElement{Element::Reply},
+              test::DesignElement{Element::Frame}})
+            QTest::newRow(qPrintable(element.name())) << element;
     }
 
     void captions() {
-        QFETCH(QString, element);
+        QFETCH(test::DesignElement, element);
         Window window;
-        const QWidget* widget = window.form->findChild<QWidget*>(element);
+        const QWidget* widget = window.element<QWidget>(element);
         QCOMPARE(QFontInfo(widget->font()).family(), QStringLiteral("DejaVu Sans"));
     }
 };

@@ -131,7 +131,8 @@ private slots:
                 shown << line;
         }
         QCOMPARE(shown, struck);
-        QVERIFY2(window.form->announced().endsWith(told), qPrintable(window.form->announced()));
+        QVERIFY2(window.mainWindow->announced().endsWith(told),
+                 qPrintable(window.mainWindow->announced()));
     }
 
     void newGameIsTold_data() {
@@ -149,8 +150,8 @@ private slots:
         Window window;
         window.runtime.answers = {answer};
         window.runtime.draws = {0.0f, 0.5f}; // the board picture; the computer opens on 5
-        window.click(window.label("Label5"));
-        QCOMPARE(window.form->announced(), told);
+        window.click(window.label(Element::NewGame));
+        QCOMPARE(window.mainWindow->announced(), told);
     }
 
     void movesAreTold() {
@@ -170,8 +171,8 @@ private slots:
                                          .arg((computer - 1) % 3 + 1);
         const QRegularExpression pattern(
             QRegularExpression::anchoredPattern(told.arg(computerCell)));
-        const QRegularExpressionMatch match = pattern.match(window.form->announced());
-        QVERIFY2(match.hasMatch(), qPrintable(window.form->announced()));
+        const QRegularExpressionMatch match = pattern.match(window.mainWindow->announced());
+        QVERIFY2(match.hasMatch(), qPrintable(window.mainWindow->announced()));
         if (pattern.captureCount() == 1) { // the comment, which the reply box shows unless it ended
             const QString said = match.captured(1);
             QVERIFY2(commentNumber(said) != 0 || said == QStringLiteral("It's your turn..."),
@@ -200,7 +201,7 @@ private slots:
         QCOMPARE(window.stone(5), QChar('O'));
         const int computerCell = window.tags().indexOf('X') + 1;
         QVERIFY(window.pictureOf(computerCell) >= 11 && window.pictureOf(computerCell) <= 15);
-        QCOMPARE(window.label("Label8")->caption(), QStringLiteral("/////////"));
+        QCOMPARE(window.label(Element::Progress)->caption(), QStringLiteral("/////////"));
         QVERIFY(window.runtime.boxes.empty());
     }
 
@@ -211,7 +212,7 @@ private slots:
         QCOMPARE(window.reply(), QStringLiteral("You won!!! Let's play again!"));
         QCOMPARE(window.tags(), QStringLiteral("OOOXX.X.."));
         QVERIFY(!window.strike(1)->isHidden());
-        QCOMPARE(window.label("Label3")->caption(),
+        QCOMPARE(window.label(Element::Score)->caption(),
                  QStringLiteral("  Score:\r\n\r\n   Me: 0\r\n   You: 1"));
         QCOMPARE(window.state(), QStringLiteral("game over"));
         QVERIFY(!window.runtime.log.contains("yield"));
@@ -243,17 +244,17 @@ private slots:
         QFETCH(QString, state);
         Window window;
         position(window, "....XXO..");
-        window.option(doubles ? 1 : 2)->setChecked(true);
+        window.option(doubles ? Element::Doubles : Element::Singles)->setChecked(true);
         window.clickCell(8);
         QCOMPARE(window.tags(), after);
         QCOMPARE(window.state(), state);
         if (doubles) {
             QVERIFY(commentNumber(window.reply()) >= 1 && commentNumber(window.reply()) <= 10);
-            QVERIFY(window.label("Label3")->caption().isEmpty());
+            QVERIFY(window.label(Element::Score)->caption().isEmpty());
         } else {
             QCOMPARE(window.reply(), QStringLiteral("I won!!! Wanna play again?"));
             QVERIFY(!window.strike(2)->isHidden());
-            QCOMPARE(window.label("Label3")->caption(),
+            QCOMPARE(window.label(Element::Score)->caption(),
                      QStringLiteral("  Score:\r\n\r\n   Me: 1\r\n   You: 0"));
         }
     }
@@ -264,7 +265,7 @@ private slots:
         window.clickCell(6);
         QCOMPARE(window.reply(), QStringLiteral("Draw..."));
         QVERIFY(!window.runtime.log.contains("yield"));
-        QCOMPARE(window.label("Label3")->caption(),
+        QCOMPARE(window.label(Element::Score)->caption(),
                  QStringLiteral("  Score:\r\n\r\n   Me: 0\r\n   You: 0"));
         QCOMPARE(window.state(), QStringLiteral("game over"));
     }
@@ -302,15 +303,15 @@ private slots:
         Window window;
         position(window, "OO.XX.X..");
         window.clickCell(3); // a won game: strike line, flashing
-        QVERIFY(QMetaObject::invokeMethod(window.form->findChild<QTimer*>("Timer1"), "timeout"));
+        QVERIFY(QMetaObject::invokeMethod(test::flashTimer(*window.mainWindow), "timeout"));
         window.runtime.log.clear();
         window.runtime.answers = {answer};
         window.runtime.draws = {0.0f, r, 0.0f};
         int colourAtTheQuestion = -1;
         window.runtime.onBox = [&](const test::ShownBox&) {
-            colourAtTheQuestion = window.label("Label5")->backColor();
+            colourAtTheQuestion = window.label(Element::NewGame)->backColor();
         };
-        window.click(window.label("Label5"));
+        window.click(window.label(Element::NewGame));
         QCOMPARE(colourAtTheQuestion, white);
 
         const test::ShownBox& box = window.runtime.boxes.back();
@@ -319,7 +320,7 @@ private slots:
         QCOMPARE(box.title, std::optional<QString>(QStringLiteral("First?")));
         QCOMPARE(window.runtime.log.mid(0, 3), (QStringList{"reseed", "draw", "box First?"}));
         QCOMPARE(window.pictureOf(window.board()), 21);
-        QCOMPARE(window.label("Label5")->backColor(), white);
+        QCOMPARE(window.label(Element::NewGame)->backColor(), white);
         for (int line = 1; line <= 8; ++line)
             QVERIFY(window.strike(line)->isHidden());
         QCOMPARE(window.reply(), QStringLiteral("Let's start..."));
@@ -333,29 +334,34 @@ private slots:
             QCOMPARE(window.cell(cell)->isEnabled(), cell != opening);
             QCOMPARE(window.pictureOf(cell), cell == opening ? 11 : 100);
         }
-        QCOMPARE(window.label("Label3")->caption(),
+        QCOMPARE(window.label(Element::Score)->caption(),
                  QStringLiteral("  Score:\r\n\r\n   Me: 0\r\n   You: 1"));
     }
 
     // A press that is dragged off the element before the release is no click, nor is a press of
     // another button than the left; the left button's click then plays.
     void pressesThatAreNoClick_data() {
-        QTest::addColumn<QString>("element");
+        QTest::addColumn<test::DesignElement>("element");
         QTest::addColumn<int>("button");
         QTest::addColumn<bool>("draggedOff");
-        QTest::newRow("a cell, dragged off") << "Image1(5)" << int(Qt::LeftButton) << true;
-        QTest::newRow("New Game, dragged off") << "Label5" << int(Qt::LeftButton) << true;
-        QTest::newRow("a cell, right button") << "Image1(5)" << int(Qt::RightButton) << false;
-        QTest::newRow("a cell, middle button") << "Image1(5)" << int(Qt::MiddleButton) << false;
-        QTest::newRow("New Game, right button") << "Label5" << int(Qt::RightButton) << false;
+        QTest::newRow("a cell, dragged off")
+            << test::DesignElement{Element::Cell, 5} << int(Qt::LeftButton) << true;
+        QTest::newRow("New Game, dragged off")
+            << test::DesignElement{Element::NewGame} << int(Qt::LeftButton) << true;
+        QTest::newRow("a cell, right button")
+            << test::DesignElement{Element::Cell, 5} << int(Qt::RightButton) << false;
+        QTest::newRow("a cell, middle button")
+            << test::DesignElement{Element::Cell, 5} << int(Qt::MiddleButton) << false;
+        QTest::newRow("New Game, right button")
+            << test::DesignElement{Element::NewGame} << int(Qt::RightButton) << false;
     }
 
     void pressesThatAreNoClick() {
-        QFETCH(QString, element);
+        QFETCH(test::DesignElement, element);
         QFETCH(int, button);
         QFETCH(bool, draggedOff);
         Window window;
-        auto* widget = window.form->findChild<QWidget*>(element);
+        auto* widget = window.element<QWidget>(element);
         QTest::mousePress(widget, Qt::MouseButton(button));
         QTest::mouseRelease(widget, Qt::MouseButton(button), {},
                             draggedOff ? QPoint(widget->width() + 3, -3) : QPoint(1, 1));
@@ -374,39 +380,39 @@ private slots:
         const QString board = window.tags();
         window.clickCell(5);
         window.clickCell(board.indexOf('X') + 1);
-        window.click(window.label("Label4"));
+        window.click(window.label(Element::PlayAsO));
         QCOMPARE(window.tags(), board);
-        QCOMPARE(window.label("Label2")->foreColor(), pureRed);
+        QCOMPARE(window.label(Element::PlayAsX)->foreColor(), pureRed);
     }
 
     void abandonedGameCountsForNobody() {
         Window window;
         window.clickCell(1);
-        window.click(window.label("Label5"));
+        window.click(window.label(Element::NewGame));
         QCOMPARE(window.tags(), QStringLiteral("........."));
-        QVERIFY(window.label("Label3")->caption().isEmpty());
+        QVERIFY(window.label(Element::Score)->caption().isEmpty());
         QCOMPARE(window.reply(), QStringLiteral("Let's start..."));
         QCOMPARE(window.state(), QStringLiteral("player's turn"));
     }
 
     void closeRefusedWhileThinking() {
         Window window;
-        window.form->show();
-        window.form->load();
+        window.mainWindow->show();
+        window.mainWindow->load();
         bool inspectorGone = false;
         window.runtime.onYield = [&] {
             if (inspectorGone)
                 return;
-            window.form->close();
-            inspectorGone = !window.form->loadedInspector();
+            window.mainWindow->close();
+            inspectorGone = !window.mainWindow->loadedInspector();
         };
         window.clickCell(5);
         QVERIFY(inspectorGone);
-        QVERIFY(window.form->isVisible());
+        QVERIFY(window.mainWindow->isVisible());
         QCOMPARE(window.state(), QStringLiteral("player's turn"));
-        QVERIFY(window.form->loadedInspector());
-        QVERIFY(!window.form->loadedInspector()->isVisible());
-        QCOMPARE(window.form->loadedInspector()->boxText(4), QStringLiteral(">O<"));
+        QVERIFY(window.mainWindow->loadedInspector());
+        QVERIFY(!window.mainWindow->loadedInspector()->isVisible());
+        QCOMPARE(window.mainWindow->loadedInspector()->boxText(4), QStringLiteral(">O<"));
     }
 
     void closeAllowedOtherwise_data() {
@@ -419,8 +425,8 @@ private slots:
     void closeAllowedOtherwise() {
         QFETCH(QString, when);
         Window window;
-        window.form->show();
-        window.form->load();
+        window.mainWindow->show();
+        window.mainWindow->load();
         if (when == "player's turn") {
             window.clickCell(5);
         } else if (when == "game over") {
@@ -428,24 +434,26 @@ private slots:
             window.clickCell(3);
         }
         QCOMPARE(window.state(), when);
-        QVERIFY(window.form->close());
-        QVERIFY(!window.form->isVisible());
-        QVERIFY(!window.form->loadedInspector());
+        QVERIFY(window.mainWindow->close());
+        QVERIFY(!window.mainWindow->isVisible());
+        QVERIFY(!window.mainWindow->loadedInspector());
 
         // The gesture still queued for the closed window opens nothing.
-        QTest::mousePress(window.form.get(), Qt::RightButton, Qt::ShiftModifier, QPoint(2, 2));
-        QTest::mouseRelease(window.form.get(), Qt::RightButton, Qt::ShiftModifier, QPoint(2, 2));
-        QVERIFY(!window.form->loadedInspector());
+        QTest::mousePress(window.mainWindow.get(), Qt::RightButton, Qt::ShiftModifier,
+                          QPoint(2, 2));
+        QTest::mouseRelease(window.mainWindow.get(), Qt::RightButton, Qt::ShiftModifier,
+                            QPoint(2, 2));
+        QVERIFY(!window.mainWindow->loadedInspector());
     }
 
     // Qt would give up quitting when the last window closed as soon as another window opened;
     // an accepted close ends the program all the same.
     void closeEndsTheProgramThoughAnotherWindowOpens() {
         Window window;
-        window.form->show();
+        window.mainWindow->show();
         QWidget other;
         QTimer::singleShot(0, [&] {
-            window.form->close();
+            window.mainWindow->close();
             other.show();
         });
         QTimer::singleShot(3000, [] { QCoreApplication::exit(1); }); // the watchdog
@@ -460,11 +468,11 @@ private slots:
         int yields = 0;
         window.runtime.onYield = [&] {
             if (++yields == 5)
-                window.click(window.option(1));
+                window.click(window.option(Element::Doubles));
         };
         window.clickCell(8);
-        QVERIFY(window.option(1)->isChecked());
-        const Form2* inspector = window.form->loadedInspector();
+        QVERIFY(window.option(Element::Doubles)->isChecked());
+        const Form2* inspector = window.mainWindow->loadedInspector();
         QCOMPARE(inspector->boxText(0), QStringLiteral("-0.1"));
         QCOMPARE(inspector->boxText(3), QStringLiteral("1"));
         QCOMPARE(inspector->boxText(8), QStringLiteral("1.5"));
@@ -476,7 +484,7 @@ private slots:
         bool asked = false;
         window.runtime.onYield = [&] {
             if (!std::exchange(asked, true))
-                window.click(window.label("Label6"));
+                window.click(window.label(Element::About));
         };
         window.clickCell(5);
         QCOMPARE(window.runtime.boxes.size(), 3u);
@@ -509,9 +517,9 @@ private slots:
         window.setBoard(cells, phase);
         QCOMPARE(window.state(), state);
         QCOMPARE(window.enabledCells(), enabled);
-        QVERIFY(window.label("Label6")->isEnabled());
-        QVERIFY(window.option(1)->isEnabled());
-        QVERIFY(window.option(2)->isEnabled());
+        QVERIFY(window.label(Element::About)->isEnabled());
+        QVERIFY(window.option(Element::Doubles)->isEnabled());
+        QVERIFY(window.option(Element::Singles)->isEnabled());
     }
 };
 

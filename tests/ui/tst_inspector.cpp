@@ -70,7 +70,7 @@ private slots:
 
     void designState() {
         Window window;
-        Form2& inspector = window.form->inspector();
+        Form2& inspector = window.mainWindow->inspector();
         QCOMPARE(inspector.windowTitle(), QStringLiteral("Secret"));
         QVERIFY(inspector.windowFlags() & Qt::Tool);
         QVERIFY(!(inspector.windowFlags() & Qt::WindowMinimizeButtonHint));
@@ -96,7 +96,7 @@ private slots:
         QFETCH(int, box);
         QFETCH(QRect, twips);
         Window window;
-        auto* text = window.form->inspector().findChild<morvel::Label*>(
+        auto* text = window.mainWindow->inspector().findChild<morvel::Label*>(
             QStringLiteral("Text1(%1)").arg(box));
         QVERIFY(text);
         QCOMPARE(text->geometry(),
@@ -105,7 +105,7 @@ private slots:
         QVERIFY(text->isHidden());
         QCOMPARE(text->caption(), QString());
         QCOMPARE(text->backColor(), morvel::lightGrey);
-        QCOMPARE(text->font(), window.form->inspector().font());
+        QCOMPARE(text->font(), window.mainWindow->inspector().font());
     }
 
     void gridLines_data() {
@@ -121,7 +121,7 @@ private slots:
         QFETCH(int, line);
         QFETCH(QList<float>, ends);
         Window window;
-        auto* stroke = window.form->inspector().findChild<morvel::LineShape*>(
+        auto* stroke = window.mainWindow->inspector().findChild<morvel::LineShape*>(
             QStringLiteral("Line%1").arg(line));
         QVERIFY(stroke);
         QCOMPARE((QList<float>{stroke->x1(), stroke->y1(), stroke->x2(), stroke->y2()}), ends);
@@ -132,9 +132,9 @@ private slots:
     // Once open, the four lines are painted 8 pixels across, in the gaps between the boxes.
     void openGridIsPainted() {
         Window window;
-        window.form->show();
-        releaseOver(window.form.get());
-        const QImage image = window.form->inspector().grab().toImage();
+        window.mainWindow->show();
+        releaseOver(window.mainWindow.get());
+        const QImage image = window.mainWindow->inspector().grab().toImage();
         const auto inkAlong = [&](QPoint from, QPoint step) {
             int ink = 0;
             for (QPoint at = from; image.rect().contains(at); at += step)
@@ -150,15 +150,15 @@ private slots:
 
     void stagedDisplay() {
         Window window;
-        window.form->show();
-        Form2& inspector = window.form->inspector();
+        window.mainWindow->show();
+        Form2& inspector = window.mainWindow->inspector();
         QStringList printedAtYields;
         window.runtime.onYield = [&] {
             QVERIFY(inspector.isVisible());
             QVERIFY(!gridShown(inspector));
             printedAtYields << inspector.printedLines().join('|');
         };
-        releaseOver(window.form.get());
+        releaseOver(window.mainWindow.get());
 
         QCOMPARE(window.runtime.log, (QStringList{"show", "yield", "sleep 4000", "yield",
                                                   "sleep 1000", "yield", "sleep 3000"}));
@@ -183,20 +183,22 @@ private slots:
                              int button, int keys, bool opens, bool ownTitleBar = false) {
             QTest::newRow(name) << pressOn << releaseOver << button << keys << opens << ownTitleBar;
         };
-        row("right, Shift alone", "Form1", "Form1", right, shift, true);
-        row("right, Shift and Ctrl", "Form1", "Form1", right, shift | Qt::ControlModifier, false);
-        row("right, Shift and Alt", "Form1", "Form1", right, shift | Qt::AltModifier, false);
-        row("right, no key", "Form1", "Form1", right, 0, false);
-        row("left, Shift", "Form1", "Form1", Qt::LeftButton, shift, false);
-        row("middle, Shift", "Form1", "Form1", Qt::MiddleButton, shift, false);
-        row("over a cell", "Image1(5)", "Image1(5)", right, shift, false);
-        row("over the board picture", "Image2", "Image2", right, shift, false);
-        row("over a label", "Label3", "Label3", right, shift, false);
-        row("over the frame", "Frame1", "Frame1", right, shift, false);
-        row("over the reply box", "Text1", "Text1", right, shift, false);
-        row("pressed on a label, released over the background", "Label5", "Form1", right, shift,
+        row("right, Shift alone", "mainWindow", "mainWindow", right, shift, true);
+        row("right, Shift and Ctrl", "mainWindow", "mainWindow", right, shift | Qt::ControlModifier,
             false);
-        row("pressed on the background, released over a cell", "Form1", "Image1(1)", right, shift,
+        row("right, Shift and Alt", "mainWindow", "mainWindow", right, shift | Qt::AltModifier,
+            false);
+        row("right, no key", "mainWindow", "mainWindow", right, 0, false);
+        row("left, Shift", "mainWindow", "mainWindow", Qt::LeftButton, shift, false);
+        row("middle, Shift", "mainWindow", "mainWindow", Qt::MiddleButton, shift, false);
+        row("over a cell", "cell5", "cell5", right, shift, false);
+        row("over the board picture", "board", "board", right, shift, false);
+        row("over a label", "score", "score", right, shift, false);
+        row("over the frame", "aiFrame", "aiFrame", right, shift, false);
+        row("over the reply box", "reply", "reply", right, shift, false);
+        row("pressed on a label, released over the background", "newGame", "mainWindow", right,
+            shift, false);
+        row("pressed on the background, released over a cell", "mainWindow", "cell1", right, shift,
             false);
         // Below a title bar of the program's own, the background is the area the elements lie in.
         row("own title bar, the background", "ClientArea", "ClientArea", right, shift, true, true);
@@ -214,20 +216,20 @@ private slots:
         QFETCH(bool, ownTitleBar);
         Window window(ownTitleBar ? morvel::test::TitleBars::Own
                                   : morvel::test::TitleBars::Platform);
-        window.form->show();
-        window.form->load();
+        window.mainWindow->show();
+        window.mainWindow->load();
         const auto element = [&](const QString& name) -> QWidget* {
-            if (name == "Form1")
-                return window.form.get();
-            QWidget* found = window.form->findChild<QWidget*>(name);
-            if (name == "Text1")
+            if (name == "mainWindow")
+                return window.mainWindow.get();
+            QWidget* found = window.mainWindow->findChild<QWidget*>(name);
+            if (name == "reply")
                 return static_cast<QAbstractScrollArea*>(found)->viewport();
             return found;
         };
         QVERIFY(element(pressOn) && element(releaseOver));
         ::gesture(element(pressOn), element(releaseOver), Qt::MouseButton(button),
                   Qt::KeyboardModifiers(keys));
-        QCOMPARE(window.form->inspector().isVisible(), opens);
+        QCOMPARE(window.mainWindow->inspector().isVisible(), opens);
         QCOMPARE(window.runtime.sleeps.size(), opens ? 3u : 0u);
     }
 
@@ -239,15 +241,15 @@ private slots:
         QTest::addColumn<QString>("focused");
         QTest::addColumn<bool>("opens");
         const int shift = Qt::ShiftModifier;
-        QTest::newRow("Shift+F10") << int(Qt::Key_F10) << shift << "Form1" << true;
-        QTest::newRow("Shift+Menu") << int(Qt::Key_Menu) << shift << "Form1" << true;
-        QTest::newRow("Shift+F10 on the board") << int(Qt::Key_F10) << shift << "Image2" << true;
-        QTest::newRow("Shift+F10 on a style") << int(Qt::Key_F10) << shift << "Option1" << true;
-        QTest::newRow("F10") << int(Qt::Key_F10) << 0 << "Form1" << false;
-        QTest::newRow("Menu") << int(Qt::Key_Menu) << 0 << "Form1" << false;
+        QTest::newRow("Shift+F10") << int(Qt::Key_F10) << shift << "mainWindow" << true;
+        QTest::newRow("Shift+Menu") << int(Qt::Key_Menu) << shift << "mainWindow" << true;
+        QTest::newRow("Shift+F10 on the board") << int(Qt::Key_F10) << shift << "board" << true;
+        QTest::newRow("Shift+F10 on a style") << int(Qt::Key_F10) << shift << "doubles" << true;
+        QTest::newRow("F10") << int(Qt::Key_F10) << 0 << "mainWindow" << false;
+        QTest::newRow("Menu") << int(Qt::Key_Menu) << 0 << "mainWindow" << false;
         QTest::newRow("Ctrl+Shift+F10")
-            << int(Qt::Key_F10) << (shift | int(Qt::ControlModifier)) << "Form1" << false;
-        QTest::newRow("Shift+F9") << int(Qt::Key_F9) << shift << "Form1" << false;
+            << int(Qt::Key_F10) << (shift | int(Qt::ControlModifier)) << "mainWindow" << false;
+        QTest::newRow("Shift+F9") << int(Qt::Key_F9) << shift << "mainWindow" << false;
     }
 
     void openingKey() {
@@ -256,19 +258,20 @@ private slots:
         QFETCH(QString, focused);
         QFETCH(bool, opens);
         Window window;
-        window.form->show();
-        window.form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window.form.get()));
-        QWidget* element =
-            focused == "Form1" ? window.form.get() : window.form->findChild<QWidget*>(focused);
+        window.mainWindow->show();
+        window.mainWindow->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.mainWindow.get()));
+        QWidget* element = focused == "mainWindow"
+                               ? window.mainWindow.get()
+                               : window.mainWindow->findChild<QWidget*>(focused);
         element->setFocus(Qt::TabFocusReason);
         QTest::keyClick(element, Qt::Key(key), Qt::KeyboardModifiers(keys));
-        QCOMPARE(window.form->inspector().isVisible(), opens);
+        QCOMPARE(window.mainWindow->inspector().isVisible(), opens);
         const std::vector<int> sleeps =
             opens ? std::vector<int>{4000, 1000, 3000} : std::vector<int>{};
         QCOMPARE(window.runtime.sleeps, sleeps);
         if (opens) {
-            Form2& inspector = window.form->inspector();
+            Form2& inspector = window.mainWindow->inspector();
             QVERIFY(gridShown(inspector));
             QTRY_COMPARE(QApplication::activeWindow(), &inspector);
             QCOMPARE(QApplication::focusWidget(), inspector.findChild<QWidget*>("Text1(0)"));
@@ -280,13 +283,13 @@ private slots:
     // lines printed before it too, since a screen reader reads it only once the display is over.
     void printedLinesAreTold() {
         Window window;
-        window.form->show();
-        Form2& inspector = window.form->inspector();
+        window.mainWindow->show();
+        Form2& inspector = window.mainWindow->inspector();
         QStringList toldAtYields;
         window.runtime.onYield = [&] {
             toldAtYields << toldOfPrinted(inspector);
         };
-        releaseOver(window.form.get());
+        releaseOver(window.mainWindow.get());
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
         const QString welcome = "Please wait while logging on...";
         QCOMPARE(toldAtYields, (QStringList{welcome, "User confirmed.", "Password confirmed."}));
@@ -301,7 +304,7 @@ private slots:
 
         // Played again, the display tells its lines afresh.
         toldAtYields.clear();
-        releaseOver(window.form.get());
+        releaseOver(window.mainWindow.get());
         QCOMPARE(toldAtYields.value(0), welcome);
     }
 
@@ -310,11 +313,11 @@ private slots:
     // the arrows move it from cell to cell. Computer on 5 and 6, player on 7; the player takes 8.
     void ratingsAreATable() {
         Window window;
-        window.form->show();
+        window.mainWindow->show();
         window.setBoard("....XXO..");
         window.clickCell(8);
-        Form2& inspector = window.form->inspector();
-        releaseOver(window.form.get());
+        Form2& inspector = window.mainWindow->inspector();
+        releaseOver(window.mainWindow.get());
         inspector.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&inspector));
         QTRY_COMPARE(QApplication::activeWindow(), &inspector);
@@ -387,10 +390,10 @@ private slots:
     // Before the first computer move the cells say that they hold no rating.
     void emptyRatingsAreNamed() {
         Window window;
-        window.form->show();
-        releaseOver(window.form.get());
+        window.mainWindow->show();
+        releaseOver(window.mainWindow.get());
         QAccessibleInterface* cell =
-            ratingsOf(window.form->inspector())->tableInterface()->cellAt(1, 2);
+            ratingsOf(window.mainWindow->inspector())->tableInterface()->cellAt(1, 2);
         QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("Row 2, column 3: no rating"));
     }
 
@@ -398,20 +401,20 @@ private slots:
     // opening plays the staged display again.
     void escapeClosesIt() {
         Window window;
-        window.form->show();
+        window.mainWindow->show();
         window.clickCell(1);
-        Form2& inspector = window.form->inspector();
-        releaseOver(window.form.get());
+        Form2& inspector = window.mainWindow->inspector();
+        releaseOver(window.mainWindow.get());
         inspector.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&inspector));
         QTRY_COMPARE(QApplication::activeWindow(), &inspector);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-        QVERIFY(!window.form->loadedInspector());
-        QVERIFY(window.form->isVisible());
+        QVERIFY(!window.mainWindow->loadedInspector());
+        QVERIFY(window.mainWindow->isVisible());
         window.runtime.sleeps.clear();
-        releaseOver(window.form.get());
+        releaseOver(window.mainWindow.get());
         QCOMPARE(window.runtime.sleeps, (std::vector<int>{4000, 1000, 3000}));
-        QCOMPARE(window.form->inspector().boxText(0), QString());
+        QCOMPARE(window.mainWindow->inspector().boxText(0), QString());
     }
 
     // Box k - 1 shows cell k. Computer on 5 and 6, player on 7; the player takes 8.
@@ -419,7 +422,7 @@ private slots:
         Window window;
         window.setBoard("....XXO..");
         window.clickCell(8);
-        const Form2* inspector = window.form->loadedInspector();
+        const Form2* inspector = window.mainWindow->loadedInspector();
         QVERIFY(inspector);
         QVERIFY(!inspector->isVisible());
         const QStringList expected{"-0.1", "-0.1", "-0.1", "1", ">X<", ">X<", ">O<", ">O<", "0.06"};
@@ -429,20 +432,20 @@ private slots:
 
     void closedInspectorIsReloadedByTheNextMove() {
         Window window;
-        window.form->show();
-        window.form->load();
-        releaseOver(window.form.get());
-        window.form->inspector().close();
-        QVERIFY(!window.form->loadedInspector());
+        window.mainWindow->show();
+        window.mainWindow->load();
+        releaseOver(window.mainWindow.get());
+        window.mainWindow->inspector().close();
+        QVERIFY(!window.mainWindow->loadedInspector());
 
         window.clickCell(1);
-        Form2* reloaded = window.form->loadedInspector();
+        Form2* reloaded = window.mainWindow->loadedInspector();
         QVERIFY(reloaded);
         QVERIFY(!reloaded->isVisible());
         QCOMPARE(reloaded->boxText(0), QStringLiteral(">O<"));
 
         window.runtime.sleeps.clear();
-        releaseOver(window.form.get());
+        releaseOver(window.mainWindow.get());
         QCOMPARE(window.runtime.sleeps, (std::vector<int>{4000, 1000, 3000}));
         QVERIFY(gridShown(*reloaded));
         QCOMPARE(reloaded->boxText(0), QStringLiteral(">O<"));
@@ -450,40 +453,40 @@ private slots:
 
     void inspectorClosedDuringTheDisplay() {
         Window window;
-        window.form->show();
+        window.mainWindow->show();
         window.runtime.onYield = [&] {
-            window.form->inspector().close();
+            window.mainWindow->inspector().close();
         };
-        releaseOver(window.form.get());
+        releaseOver(window.mainWindow.get());
         QVERIFY(window.runtime.sleeps.empty());
-        QVERIFY(!window.form->loadedInspector());
-        QVERIFY(window.form->isVisible());
+        QVERIFY(!window.mainWindow->loadedInspector());
+        QVERIFY(window.mainWindow->isVisible());
     }
 
     void mainWindowClosedDuringTheDisplay() {
         Window window;
-        window.form->show();
+        window.mainWindow->show();
         window.runtime.onYield = [&] {
-            window.form->close();
+            window.mainWindow->close();
         };
-        releaseOver(window.form.get());
+        releaseOver(window.mainWindow.get());
         QVERIFY(window.runtime.sleeps.empty());
-        QVERIFY(!window.form->loadedInspector());
-        QVERIFY(!window.form->isVisible());
+        QVERIFY(!window.mainWindow->loadedInspector());
+        QVERIFY(!window.mainWindow->isVisible());
     }
 
     // A gesture during the first wait runs a whole second display at the next yield.
     void secondGestureDuringTheDisplay() {
         Window window;
-        window.form->show();
+        window.mainWindow->show();
         bool again = true;
         window.runtime.onYield = [&] {
             if (std::exchange(again, false))
-                releaseOver(window.form.get());
+                releaseOver(window.mainWindow.get());
         };
-        releaseOver(window.form.get());
+        releaseOver(window.mainWindow.get());
         QCOMPARE(window.runtime.sleeps, (std::vector<int>{4000, 1000, 3000, 4000, 1000, 3000}));
-        QVERIFY(gridShown(window.form->inspector()));
+        QVERIFY(gridShown(window.mainWindow->inspector()));
     }
 };
 

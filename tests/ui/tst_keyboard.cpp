@@ -17,26 +17,29 @@
 using namespace morvel;
 using morvel::test::Window;
 
+Q_DECLARE_METATYPE(std::optional<morvel::test::DesignElement>)
+
 namespace {
 
-// The window shown and active, with the focus on `name` ("Image2" for the board).
-void focusOn(Window& window, const QString& name) {
-    window.form->show();
-    window.form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window.form.get()));
-    QWidget* element = window.form->findChild<QWidget*>(name);
-    element->setFocus(Qt::TabFocusReason);
+// An element to focus, or none: the focus stays on the window itself.
+using Focus = std::optional<test::DesignElement>;
+
+// The window shown and active, with the focus on `element`.
+void focusOn(Window& window, Focus element) {
+    window.mainWindow->show();
+    window.mainWindow->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.mainWindow.get()));
+    if (element)
+        window.element(*element)->setFocus(Qt::TabFocusReason);
 }
 
-// Every element that the keyboard can give the focus to.
-QStringList keyboardStops() {
-    QStringList stops{"Image2", "Label5", "Label6"};
+// Every element that the keyboard can give the focus to, in the keyboard's order.
+QList<test::DesignElement> keyboardStops() {
+    QList<test::DesignElement> stops{{Element::Board}, {Element::NewGame}, {Element::About}};
     for (int i = 1; i <= 8; ++i)
-        stops << QStringLiteral("Label7(%1)").arg(i);
-    return stops << "Option1"
-                 << "Option2"
-                 << "Label2"
-                 << "Label4";
+        stops << test::DesignElement{Element::DepthButton, i};
+    return stops << test::DesignElement{Element::Doubles} << test::DesignElement{Element::Singles}
+                 << test::DesignElement{Element::PlayAsX} << test::DesignElement{Element::PlayAsO};
 }
 
 } // namespace
@@ -67,13 +70,14 @@ private slots:
         QFETCH(int, modifiers);
         QFETCH(int, cell);
         Window window;
-        window.form->show();
-        window.form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window.form.get()));
+        window.mainWindow->show();
+        window.mainWindow->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.mainWindow.get()));
         if (key == 0)
             window.clickCell(cell);
         else
-            QTest::keyClick(window.form.get(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+            QTest::keyClick(window.mainWindow.get(), Qt::Key(key),
+                            Qt::KeyboardModifiers(modifiers));
         QCOMPARE(window.stone(cell), QChar('O'));
         QCOMPARE(window.tags().count('X'), 1);
         QCOMPARE(window.state(), QStringLiteral("player's turn"));
@@ -86,11 +90,11 @@ private slots:
 
     void keyOnADisabledCellDoesNothing() {
         Window window;
-        QTest::keyClick(window.form.get(), Qt::Key_5);
+        QTest::keyClick(window.mainWindow.get(), Qt::Key_5);
         const QString before = window.tags();
         const int computerCell = before.indexOf('X') + 1;
-        QTest::keyClick(window.form.get(), Qt::Key(Qt::Key_0 + computerCell));
-        QTest::keyClick(window.form.get(), Qt::Key_5);
+        QTest::keyClick(window.mainWindow.get(), Qt::Key(Qt::Key_0 + computerCell));
+        QTest::keyClick(window.mainWindow.get(), Qt::Key_5);
         QCOMPARE(window.tags(), before);
     }
 
@@ -99,19 +103,19 @@ private slots:
         bool pressed = false;
         window.runtime.onYield = [&] {
             if (!std::exchange(pressed, true)) {
-                QTest::keyClick(window.form.get(), Qt::Key_9);
-                QTest::keyClick(window.form.get(), Qt::Key_N, Qt::ControlModifier);
+                QTest::keyClick(window.mainWindow.get(), Qt::Key_9);
+                QTest::keyClick(window.mainWindow.get(), Qt::Key_N, Qt::ControlModifier);
             }
         };
-        QTest::keyClick(window.form.get(), Qt::Key_1);
+        QTest::keyClick(window.mainWindow.get(), Qt::Key_1);
         QCOMPARE(window.tags().count('O'), 1);
         QVERIFY(window.runtime.boxes.empty());
     }
 
     void controlNStartsANewGame() {
         Window window;
-        QTest::keyClick(window.form.get(), Qt::Key_5);
-        QTest::keyClick(window.form.get(), Qt::Key_N, Qt::ControlModifier);
+        QTest::keyClick(window.mainWindow.get(), Qt::Key_5);
+        QTest::keyClick(window.mainWindow.get(), Qt::Key_N, Qt::ControlModifier);
         QCOMPARE(window.runtime.boxes.size(), 1u);
         QCOMPARE(window.tags(), QStringLiteral("........."));
         QCOMPARE(window.reply(), QStringLiteral("Let's start..."));
@@ -130,54 +134,53 @@ private slots:
         QTest::keyClick(window.cell(4), Qt::Key(key));
         QCOMPARE(window.stone(4), QChar('O'));
         QTest::keyClick(window.depthButton(2), Qt::Key(key));
-        QCOMPARE(int(window.form->game().maxdepth()), 2);
+        QCOMPARE(int(window.mainWindow->game().maxdepth()), 2);
         QTest::keyClick(window.depthButton(3), Qt::Key(key), Qt::ControlModifier);
-        QCOMPARE(int(window.form->game().maxdepth()), 2);
+        QCOMPARE(int(window.mainWindow->game().maxdepth()), 2);
     }
 
     // A click gives no element the focus, so a mouse player never sees a focus frame.
     void clicksGiveNoFocus() {
         Window window;
-        window.form->show();
-        window.form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window.form.get()));
-        for (QWidget* element :
-             {static_cast<QWidget*>(window.depthButton(3)),
-              static_cast<QWidget*>(window.label("Label4")),
-              static_cast<QWidget*>(window.option(1)), static_cast<QWidget*>(window.cell(2))})
+        window.mainWindow->show();
+        window.mainWindow->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.mainWindow.get()));
+        for (QWidget* element : {static_cast<QWidget*>(window.depthButton(3)),
+                                 static_cast<QWidget*>(window.label(Element::PlayAsO)),
+                                 static_cast<QWidget*>(window.option(Element::Doubles)),
+                                 static_cast<QWidget*>(window.cell(2))})
             window.click(element);
-        QCOMPARE(QApplication::focusWidget(), window.form.get());
+        QCOMPARE(QApplication::focusWidget(), window.mainWindow.get());
         for (int cell = 1; cell <= 9; ++cell)
             QVERIFY(!window.cell(cell)->cursorOn());
-        QTest::keyClick(window.form.get(), Qt::Key_Tab);
+        QTest::keyClick(window.mainWindow.get(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), window.board());
-        QVERIFY(window.cell(window.form->cursorCell())->cursorOn());
+        QVERIFY(window.cell(window.mainWindow->cursorCell())->cursorOn());
     }
 
     // Tab goes round the keyboard stops, passing over the elements disabled in a game.
     void tabStops_data() {
         QTest::addColumn<QString>("moves");
-        QTest::addColumn<QStringList>("stops");
+        QTest::addColumn<QList<test::DesignElement>>("stops");
         QTest::newRow("before a game") << "" << keyboardStops();
-        QStringList inAGame = keyboardStops();
-        inAGame.removeAll("Label2");
-        inAGame.removeAll("Label4");
-        QTest::newRow("in a game") << "5" << inAGame;
+        // The side labels are disabled in a game.
+        QTest::newRow("in a game") << "5" << keyboardStops().mid(0, 13);
     }
 
     void tabStops() {
         QFETCH(QString, moves);
-        QFETCH(QStringList, stops);
+        QFETCH(QList<test::DesignElement>, stops);
         Window window;
         for (QChar move : moves)
             window.clickCell(move.digitValue());
         focusOn(window, stops.last());
-        QStringList visited;
-        for (int i = 0; i < stops.size(); ++i) {
+        QWidgetList visited, expected;
+        for (const test::DesignElement& stop : stops) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            visited << QApplication::focusWidget()->objectName();
+            visited << QApplication::focusWidget();
+            expected << window.element(stop);
         }
-        QCOMPARE(visited, stops);
+        QCOMPARE(visited, expected);
     }
 
     // The arrows move the cursor over every cell, occupied ones too, and stop at the edges; Home
@@ -213,13 +216,13 @@ private slots:
         QFETCH(int, cursor);
         Window window;
         window.setBoard(board);
-        focusOn(window, "Image2");
+        focusOn(window, {{Element::Board}});
         const QHash<QChar, Qt::Key> named{{'l', Qt::Key_Left}, {'r', Qt::Key_Right},
                                           {'u', Qt::Key_Up},   {'d', Qt::Key_Down},
                                           {'h', Qt::Key_Home}, {'e', Qt::Key_End}};
         for (QChar key : keys)
             QTest::keyClick(window.board(), named[key]);
-        QCOMPARE(window.form->cursorCell(), cursor);
+        QCOMPARE(window.mainWindow->cursorCell(), cursor);
         for (int cell = 1; cell <= 9; ++cell)
             QCOMPARE(window.cell(cell)->cursorOn(), cell == cursor);
         QCOMPARE(QApplication::focusWidget(), window.board());
@@ -228,14 +231,14 @@ private slots:
 
     void spaceOnTheBoardPlaysTheCellUnderTheCursor() {
         Window window;
-        focusOn(window, "Image2");
+        focusOn(window, {{Element::Board}});
         QTest::keyClick(window.board(), Qt::Key_Right);
         QTest::keyClick(window.board(), Qt::Key_Space);
         QCOMPARE(window.stone(2), QChar('O'));
         const QString after = window.tags();
         QTest::keyClick(window.board(), Qt::Key_Return); // occupied now: nothing
         QCOMPARE(window.tags(), after);
-        QCOMPARE(window.form->cursorCell(), 2);
+        QCOMPARE(window.mainWindow->cursorCell(), 2);
     }
 
     // With the focus on the bare window, as when the window opens, a key for the board acts on
@@ -257,33 +260,33 @@ private slots:
         QFETCH(int, cursor);
         QFETCH(int, played);
         Window window;
-        window.form->show();
-        window.form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window.form.get()));
-        QTRY_VERIFY(window.form->isActiveWindow());
-        QCOMPARE(QApplication::focusWidget(), window.form.get());
-        QTest::keyClick(window.form.get(), Qt::Key(key));
+        window.mainWindow->show();
+        window.mainWindow->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.mainWindow.get()));
+        QTRY_VERIFY(window.mainWindow->isActiveWindow());
+        QCOMPARE(QApplication::focusWidget(), window.mainWindow.get());
+        QTest::keyClick(window.mainWindow.get(), Qt::Key(key));
         QCOMPARE(QApplication::focusWidget(), window.board());
-        QCOMPARE(window.form->cursorCell(), cursor);
+        QCOMPARE(window.mainWindow->cursorCell(), cursor);
         QVERIFY(window.cell(cursor)->cursorOn());
         QCOMPARE(window.tags().count('X'), played ? 1 : 0);
         if (played)
             QCOMPARE(window.stone(played), QChar('O'));
         QTest::keyClick(window.board(), Qt::Key_Left);
-        QCOMPARE(window.form->cursorCell(), cursor == 1 || cursor == 4 ? cursor : cursor - 1);
+        QCOMPARE(window.mainWindow->cursorCell(), cursor == 1 || cursor == 4 ? cursor : cursor - 1);
     }
 
     // Whatever element has the focus, a move leaves it on the board at the cell just played,
     // there when the computer has answered and at the end of the game; after the question box
     // of "New Game" the focus is back on the board.
     void focusStaysOnTheBoard_data() {
-        QTest::addColumn<QString>("focused");
-        for (const QString& stop : keyboardStops())
-            QTest::newRow(qPrintable(stop)) << stop;
+        QTest::addColumn<Focus>("focused");
+        for (const test::DesignElement& stop : keyboardStops())
+            QTest::newRow(qPrintable(stop.name())) << Focus(stop);
     }
 
     void focusStaysOnTheBoard() {
-        QFETCH(QString, focused);
+        QFETCH(Focus, focused);
         Window window;
         focusOn(window, focused);
         QWidget* focusDuringTheSearch = nullptr;
@@ -293,16 +296,16 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_5);
         QCOMPARE(focusDuringTheSearch, window.board());
         QCOMPARE(QApplication::focusWidget(), window.board());
-        QCOMPARE(window.form->cursorCell(), 5);
+        QCOMPARE(window.mainWindow->cursorCell(), 5);
         QCOMPARE(window.state(), QStringLiteral("player's turn"));
 
         window.setBoard("XX.O....O"); // the computer's top row is open: it wins
         QTest::keyClick(window.board(), Qt::Key_6);
         QCOMPARE(window.state(), QStringLiteral("game over"));
         QCOMPARE(QApplication::focusWidget(), window.board());
-        QCOMPARE(window.form->cursorCell(), 6);
+        QCOMPARE(window.mainWindow->cursorCell(), 6);
 
-        window.form->findChild<QWidget*>(focused)->setFocus(Qt::TabFocusReason);
+        window.element(*focused)->setFocus(Qt::TabFocusReason);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::ControlModifier);
         QCOMPARE(window.runtime.boxes.size(), 1u);
         QCOMPARE(QApplication::focusWidget(), window.board());
@@ -311,39 +314,42 @@ private slots:
     // Where the program draws its own title bar, Ctrl+Q is the one way to close from the keyboard.
     void controlQClosesTheWindow_data() {
         QTest::addColumn<test::TitleBars>("titleBars");
-        QTest::addColumn<QString>("focused");
-        for (const char* stop : {"Form1", "Image2", "Label6", "Option2"}) {
-            QTest::addRow("platform's title bar, %s", stop)
-                << test::TitleBars::Platform << QString(stop);
-            QTest::addRow("own title bar, %s", stop) << test::TitleBars::Own << QString(stop);
+        QTest::addColumn<Focus>("focused");
+        const QList<std::pair<const char*, Focus>> stops{{"the bare window", std::nullopt},
+                                                         {"board", {{Element::Board}}},
+                                                         {"about", {{Element::About}}},
+                                                         {"singles", {{Element::Singles}}}};
+        for (const auto& [name, stop] : stops) {
+            QTest::addRow("platform's title bar, %s", name) << test::TitleBars::Platform << stop;
+            QTest::addRow("own title bar, %s", name) << test::TitleBars::Own << stop;
         }
     }
 
     void controlQClosesTheWindow() {
         QFETCH(test::TitleBars, titleBars);
-        QFETCH(QString, focused);
+        QFETCH(Focus, focused);
         Window window(titleBars);
-        if (focused == "Form1")
-            window.form->show();
+        if (!focused)
+            window.mainWindow->show();
         else
             focusOn(window, focused);
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget()
-                                                    : window.form.get(),
+                                                    : window.mainWindow.get(),
                         Qt::Key_Q, Qt::ControlModifier);
-        QVERIFY(!window.form->isVisible());
+        QVERIFY(!window.mainWindow->isVisible());
     }
 
     void controlQIsRefusedWhileTheComputerThinks() {
         Window window;
-        window.form->show();
+        window.mainWindow->show();
         bool closedMeanwhile = true;
         window.runtime.onYield = [&] {
-            QTest::keyClick(window.form.get(), Qt::Key_Q, Qt::ControlModifier);
-            closedMeanwhile = closedMeanwhile && !window.form->isVisible();
+            QTest::keyClick(window.mainWindow.get(), Qt::Key_Q, Qt::ControlModifier);
+            closedMeanwhile = closedMeanwhile && !window.mainWindow->isVisible();
         };
-        QTest::keyClick(window.form.get(), Qt::Key_5);
+        QTest::keyClick(window.mainWindow.get(), Qt::Key_5);
         QVERIFY(!closedMeanwhile);
-        QVERIFY(window.form->isVisible());
+        QVERIFY(window.mainWindow->isVisible());
     }
 
     // R tells again what was last told of the game, with the score: the move, the new game or
@@ -370,27 +376,27 @@ private slots:
         QFETCH(QString, before);
         QFETCH(QString, repeated);
         Window window;
-        focusOn(window, "Image2");
+        focusOn(window, {{Element::Board}});
         QString told;
         QString heardWhileThinking;
         if (before.startsWith("move")) {
             QTest::keyClick(window.board(), Qt::Key_5);
-            told = window.form->announced();
+            told = window.mainWindow->announced();
             QVERIFY(told.startsWith("You play X in row 2, column 2."));
         } else if (before == "new game") {
             QTest::keyClick(window.board(), Qt::Key_N, Qt::ControlModifier);
-            told = window.form->announced();
+            told = window.mainWindow->announced();
         } else if (before == "won") {
             window.setBoard("OO.XX....");
             QTest::keyClick(window.board(), Qt::Key_3);
-            told = window.form->announced();
+            told = window.mainWindow->announced();
             QVERIFY(told.endsWith("Score: Me 0, You 1."));
         } else if (before == "thinking") {
             bool pressed = false;
             window.runtime.onYield = [&] {
                 if (!std::exchange(pressed, true)) {
                     QTest::keyClick(window.board(), Qt::Key_R);
-                    heardWhileThinking = window.form->announced();
+                    heardWhileThinking = window.mainWindow->announced();
                 }
             };
             QTest::keyClick(window.board(), Qt::Key_5);
@@ -403,7 +409,8 @@ private slots:
         QTest::keyClick(window.board(), Qt::Key_R);
         if (repeated.contains("%1"))
             repeated = repeated.arg(told);
-        QVERIFY2(window.form->announced().endsWith(repeated), qPrintable(window.form->announced()));
+        QVERIFY2(window.mainWindow->announced().endsWith(repeated),
+                 qPrintable(window.mainWindow->announced()));
         QCOMPARE(window.tags(), tags);
     }
 
@@ -420,15 +427,15 @@ private slots:
     void keysAfterTheEnd() {
         QFETCH(int, key);
         Window window;
-        focusOn(window, "Image2");
+        focusOn(window, {{Element::Board}});
         window.setBoard("OO.XX....");
         QTest::keyClick(window.board(), Qt::Key_3);
         QCOMPARE(window.state(), QStringLiteral("game over"));
         const QString tags = window.tags();
         QTest::keyClick(window.board(), Qt::Key(key));
-        QVERIFY2(window.form->announced().endsWith(
+        QVERIFY2(window.mainWindow->announced().endsWith(
                      "The game is over. New Game, Ctrl+N, starts the next one."),
-                 qPrintable(window.form->announced()));
+                 qPrintable(window.mainWindow->announced()));
         QCOMPARE(window.tags(), tags);
         QCOMPARE(window.state(), QStringLiteral("game over"));
     }
@@ -436,51 +443,52 @@ private slots:
     // In the player's turn a digit of an occupied cell stays silent, as before.
     void occupiedCellInTheGameSaysNothingNew() {
         Window window;
-        focusOn(window, "Image2");
+        focusOn(window, {{Element::Board}});
         QTest::keyClick(window.board(), Qt::Key_5);
-        const QString told = window.form->announced();
+        const QString told = window.mainWindow->announced();
         QTest::keyClick(window.board(), Qt::Key_5);
-        QCOMPARE(window.form->announced(), told);
+        QCOMPARE(window.mainWindow->announced(), told);
     }
 
     // Ctrl+? and F1 open a window that lists the keys as --help does, with the focus on the
     // list; Escape closes it. F1 on a style tells its tool tip instead.
     void keyList_data() {
-        QTest::addColumn<QString>("focused");
+        QTest::addColumn<Focus>("focused");
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("modifiers");
         QTest::addColumn<bool>("opens");
         const int ctrl = Qt::ControlModifier;
         const int question = Qt::Key_Question;
-        QTest::newRow("Ctrl+? on the bare window") << "Form1" << question << ctrl << true;
+        QTest::newRow("Ctrl+? on the bare window") << Focus() << question << ctrl << true;
         QTest::newRow("Ctrl+Shift+? on the board")
-            << "Image2" << question << (ctrl | int(Qt::ShiftModifier)) << true;
-        QTest::newRow("Ctrl+? on a style") << "Option1" << question << ctrl << true;
-        QTest::newRow("F1 on the board") << "Image2" << int(Qt::Key_F1) << 0 << true;
-        QTest::newRow("F1 on New Game") << "Label5" << int(Qt::Key_F1) << 0 << true;
-        QTest::newRow("F1 on the bare window") << "Form1" << int(Qt::Key_F1) << 0 << true;
-        QTest::newRow("F1 on Doubles") << "Option1" << int(Qt::Key_F1) << 0 << false;
-        QTest::newRow("F1 on Singles") << "Option2" << int(Qt::Key_F1) << 0 << false;
-        QTest::newRow("? alone") << "Image2" << question << 0 << false;
+            << Focus(test::DesignElement{Element::Board}) << question
+            << (ctrl | int(Qt::ShiftModifier)) << true;
+        QTest::newRow("Ctrl+? on a style")
+            << Focus(test::DesignElement{Element::Doubles}) << question << ctrl << true;
+        QTest::newRow("F1 on the board")
+            << Focus(test::DesignElement{Element::Board}) << int(Qt::Key_F1) << 0 << true;
+        QTest::newRow("F1 on New Game")
+            << Focus(test::DesignElement{Element::NewGame}) << int(Qt::Key_F1) << 0 << true;
+        QTest::newRow("F1 on the bare window") << Focus() << int(Qt::Key_F1) << 0 << true;
+        QTest::newRow("F1 on Doubles")
+            << Focus(test::DesignElement{Element::Doubles}) << int(Qt::Key_F1) << 0 << false;
+        QTest::newRow("F1 on Singles")
+            << Focus(test::DesignElement{Element::Singles}) << int(Qt::Key_F1) << 0 << false;
+        QTest::newRow("? alone") << Focus(test::DesignElement{Element::Board}) << question << 0
+                                 << false;
     }
 
     void keyList() {
-        QFETCH(QString, focused);
+        QFETCH(Focus, focused);
         QFETCH(int, key);
         QFETCH(int, modifiers);
         QFETCH(bool, opens);
         Window window;
-        if (focused == "Form1") {
-            window.form->show();
-            window.form->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(window.form.get()));
-        } else {
-            focusOn(window, focused);
-        }
+        focusOn(window, focused);
         QWidget* target =
-            QApplication::focusWidget() ? QApplication::focusWidget() : window.form.get();
+            QApplication::focusWidget() ? QApplication::focusWidget() : window.mainWindow.get();
         QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-        auto* list = window.form->findChild<QDialog*>("KeyList");
+        auto* list = window.mainWindow->findChild<QDialog*>("KeyList");
         QCOMPARE(list && list->isVisible(), opens);
         if (!opens)
             return;
@@ -503,13 +511,13 @@ private slots:
             QCOMPARE(table->rowHeight(row), shownHeights[row]);
 
         // Asked for again, the same list comes to the front.
-        QTest::keyClick(window.form.get(), Qt::Key_Question, Qt::ControlModifier);
-        QCOMPARE(window.form->findChildren<QDialog*>("KeyList").size(), 1);
+        QTest::keyClick(window.mainWindow.get(), Qt::Key_Question, Qt::ControlModifier);
+        QCOMPARE(window.mainWindow->findChildren<QDialog*>("KeyList").size(), 1);
 
         QTest::keyClick(table, Qt::Key_Escape);
         QVERIFY(!list->isVisible());
         QTest::qWait(0); // the closed list is deleted once control returns to the event loop
-        QVERIFY(!window.form->findChild<QDialog*>("KeyList"));
+        QVERIFY(!window.mainWindow->findChild<QDialog*>("KeyList"));
     }
 
     // Keys that play nothing and ask nothing. Off X11 and Wayland a scan code is no X keycode, so
@@ -539,7 +547,7 @@ private slots:
         for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
             QKeyEvent event(type, key, Qt::KeyboardModifiers(modifiers), quint32(scanCode), 0, 0,
                             text);
-            QApplication::sendEvent(window.form.get(), &event);
+            QApplication::sendEvent(window.mainWindow.get(), &event);
         }
         QCOMPARE(window.tags(), QStringLiteral("........."));
         QVERIFY(window.runtime.boxes.empty());

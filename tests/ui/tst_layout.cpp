@@ -80,7 +80,7 @@ private slots:
         QFETCH(float, r);
         Window window;
         window.runtime.draws = std::deque<float>(32, r);
-        window.form->showwin();
+        window.mainWindow->strikeCompletedLines();
         const LineShape* stroke = window.strike(line);
         QCOMPARE(stroke->parentWidget(), window.board()->parentWidget());
         QCOMPARE(stroke->geometry(), stroke->parentWidget()->rect());
@@ -104,12 +104,12 @@ private slots:
     void partsFollowOneAnotherDownTheWindow() {
         Window window;
         const QRect board = window.board()->geometry();
-        const QRect newGame = window.label("Label5")->geometry();
-        const QRect about = window.label("Label6")->geometry();
-        const QRect score = window.label("Label3")->geometry();
+        const QRect newGame = window.label(Element::NewGame)->geometry();
+        const QRect about = window.label(Element::About)->geometry();
+        const QRect score = window.label(Element::Score)->geometry();
         const QRect frame = window.replyBox()->parentWidget()->geometry();
-        const QRect playAsX = window.label("Label2")->geometry();
-        const QRect playAsO = window.label("Label4")->geometry();
+        const QRect playAsX = window.label(Element::PlayAsX)->geometry();
+        const QRect playAsO = window.label(Element::PlayAsO)->geometry();
         QVERIFY(newGame.top() > board.bottom());
         QVERIFY(score.top() > board.bottom());
         QVERIFY(about.top() > newGame.top());
@@ -127,11 +127,13 @@ private slots:
         auto* frame = qobject_cast<Frame*>(window.replyBox()->parentWidget());
         QVERIFY(frame);
         QCOMPARE(frame->caption(), QStringLiteral("AI"));
-        QList<QWidget*> depthRow{window.label("Label1"), window.label("Label8")};
+        QList<QWidget*> depthRow{window.label(Element::DepthCaption),
+                                 window.label(Element::Progress)};
         for (int i = 1; i <= 8; ++i)
             depthRow << window.depthButton(i);
         QList<QWidget*> parts = depthRow;
-        parts << window.replyBox() << window.option(1) << window.option(2);
+        parts << window.replyBox() << window.option(Element::Doubles)
+              << window.option(Element::Singles);
         for (QWidget* part : parts)
             QCOMPARE(part->parentWidget(), frame);
 
@@ -153,8 +155,8 @@ private slots:
         QVERIFY(replyOutline);
         QVERIFY(depthOutline != replyOutline);
 
-        const QRect doubles = window.option(1)->geometry();
-        const QRect singles = window.option(2)->geometry();
+        const QRect doubles = window.option(Element::Doubles)->geometry();
+        const QRect singles = window.option(Element::Singles)->geometry();
         QVERIFY(replyOutline->geometry().top() >= depthOutline->geometry().bottom());
         QVERIFY(doubles.top() > replyOutline->geometry().bottom());
         QCOMPARE(singles.top(), doubles.top());
@@ -165,8 +167,8 @@ private slots:
     // the depth caption and clear of the progress indicator at the end of the row.
     void depthButtonsLieInARow() {
         Window window;
-        const QRect caption = window.label("Label1")->geometry();
-        const QRect progress = window.label("Label8")->geometry();
+        const QRect caption = window.label(Element::DepthCaption)->geometry();
+        const QRect progress = window.label(Element::Progress)->geometry();
         for (int i = 1; i <= 8; ++i) {
             const QRect button = window.depthButton(i)->geometry();
             QVERIFY(button.top() >= caption.bottom());
@@ -187,7 +189,7 @@ private slots:
         Window window;
         QWidget* clientArea = window.board()->parentWidget();
         QCOMPARE(clientArea->size(), QSize(pixels(3012), pixels(6732)));
-        QVERIFY(window.form->rect().contains(clientArea->geometry()));
+        QVERIFY(window.mainWindow->rect().contains(clientArea->geometry()));
         for (const QWidget* element : clientArea->findChildren<QWidget*>()) {
             if (element->isVisibleTo(clientArea))
                 QVERIFY2(element->parentWidget()->rect().contains(element->geometry()),
@@ -201,16 +203,17 @@ private slots:
     void nothingHidesAnother() {
         Window window;
         QWidgetList clientElements{window.board(),
-                                   window.label("Label5"),
-                                   window.label("Label6"),
-                                   window.label("Label3"),
-                                   window.label("Label2"),
-                                   window.label("Label4"),
+                                   window.label(Element::NewGame),
+                                   window.label(Element::About),
+                                   window.label(Element::Score),
+                                   window.label(Element::PlayAsX),
+                                   window.label(Element::PlayAsO),
                                    window.replyBox()->parentWidget()};
         for (int i = 1; i <= 9; ++i)
             clientElements << window.cell(i);
-        QWidgetList frameElements{window.label("Label1"), window.label("Label8"), window.replyBox(),
-                                  window.option(1), window.option(2)};
+        QWidgetList frameElements{window.label(Element::DepthCaption),
+                                  window.label(Element::Progress), window.replyBox(),
+                                  window.option(Element::Doubles), window.option(Element::Singles)};
         for (int i = 1; i <= 8; ++i)
             frameElements << window.depthButton(i);
 
@@ -225,11 +228,12 @@ private slots:
                     if (shared.isEmpty() || qMin(shared.width(), shared.height()) <= 1 ||
                         cellOnBoard)
                         continue;
-                    const bool singlesOverDoubles =
-                        first == window.option(1) && second == window.option(2);
+                    const bool singlesOverDoubles = first == window.option(Element::Doubles) &&
+                                                    second == window.option(Element::Singles);
                     QVERIFY2(singlesOverDoubles,
                              qPrintable(first->objectName() + " overlaps " + second->objectName()));
-                    QVERIFY(first->x() + window.option(1)->sizeHint().width() <= second->x());
+                    QVERIFY(first->x() + window.option(Element::Doubles)->sizeHint().width() <=
+                            second->x());
                 }
             }
         }
@@ -253,67 +257,92 @@ private slots:
     // Each name lies in front of every name after it in the same parent.
     void stackingOrder() {
         Window window;
-        const QStringList formFrontToBack{
-            "Frame1",    "Label4",    "Label2",    "Label6",    "Label5",    "Line1(8)",
-            "Line1(7)",  "Line1(3)",  "Line1(2)",  "Line1(1)",  "Line1(6)",  "Line1(5)",
-            "Line1(4)",  "Image1(9)", "Image1(8)", "Image1(7)", "Image1(6)", "Image1(5)",
-            "Image1(4)", "Image1(3)", "Image1(2)", "Image1(1)", "Label3",    "Image2"};
-        QStringList frameFrontToBack{"Option2", "Option1", "Text1", "Shape1", "Shape3"};
+        const QList<test::DesignElement> formFrontToBack{
+            test::DesignElement{Element::Frame},
+            test::DesignElement{Element::PlayAsO},
+            test::DesignElement{Element::PlayAsX},
+            test::DesignElement{Element::About},
+            test::DesignElement{Element::NewGame},
+            test::DesignElement{Element::StrikeLine, 8},
+            test::DesignElement{Element::StrikeLine, 7},
+            test::DesignElement{Element::StrikeLine, 3},
+            test::DesignElement{Element::StrikeLine, 2},
+            test::DesignElement{Element::StrikeLine, 1},
+            test::DesignElement{Element::StrikeLine, 6},
+            test::DesignElement{Element::StrikeLine, 5},
+            test::DesignElement{Element::StrikeLine, 4},
+            test::DesignElement{Element::Cell, 9},
+            test::DesignElement{Element::Cell, 8},
+            test::DesignElement{Element::Cell, 7},
+            test::DesignElement{Element::Cell, 6},
+            test::DesignElement{Element::Cell, 5},
+            test::DesignElement{Element::Cell, 4},
+            test::DesignElement{Element::Cell, 3},
+            test::DesignElement{Element::Cell, 2},
+            test::DesignElement{Element::Cell, 1},
+            test::DesignElement{Element::Score},
+            test::DesignElement{Element::Board}};
+        QList<test::DesignElement> frameFrontToBack{
+            test::DesignElement{Element::Singles}, test::DesignElement{Element::Doubles},
+            test::DesignElement{Element::Reply}, test::DesignElement{Element::ReplyOutline},
+            test::DesignElement{Element::DepthOutline}};
         for (int i = 8; i >= 1; --i)
-            frameFrontToBack << QStringLiteral("Label7(%1)").arg(i);
-        frameFrontToBack << "Label1"
-                         << "Label8";
+            frameFrontToBack << test::DesignElement{Element::DepthButton, i};
+        frameFrontToBack << test::DesignElement{Element::DepthCaption}
+                         << test::DesignElement{Element::Progress};
 
-        for (const QStringList& order : {formFrontToBack, frameFrontToBack}) {
-            QWidget* first = window.form->findChild<QWidget*>(order.first());
+        for (const QList<test::DesignElement>& order : {formFrontToBack, frameFrontToBack}) {
+            QWidget* first = window.element(order.first());
             const QObjectList siblings = first->parentWidget()->children();
             for (int i = 1; i < order.size(); ++i) {
-                const auto* front = window.form->findChild<QWidget*>(order[i - 1]);
-                const auto* back = window.form->findChild<QWidget*>(order[i]);
-                QVERIFY2(siblings.indexOf(front) > siblings.indexOf(back),
-                         qPrintable(order[i - 1] + " should lie in front of " + order[i]));
+                const auto* front = window.element(order[i - 1]);
+                const auto* back = window.element(order[i]);
+                QVERIFY2(
+                    siblings.indexOf(front) > siblings.indexOf(back),
+                    qPrintable(order[i - 1].name() + " should lie in front of " + order[i].name()));
             }
         }
     }
 
     void window() {
         Window window;
-        QCOMPARE(window.form->windowTitle(), QStringLiteral("Morvel"));
-        QCOMPARE(window.form->size(), QSize(201, 449));
-        QCOMPARE(window.form->minimumSize(), window.form->maximumSize());
-        const Qt::WindowFlags flags = window.form->windowFlags();
+        QCOMPARE(window.mainWindow->windowTitle(), QStringLiteral("Morvel"));
+        QCOMPARE(window.mainWindow->size(), QSize(201, 449));
+        QCOMPARE(window.mainWindow->minimumSize(), window.mainWindow->maximumSize());
+        const Qt::WindowFlags flags = window.mainWindow->windowFlags();
         QVERIFY(flags & Qt::WindowMinimizeButtonHint);
         QVERIFY(flags & Qt::WindowCloseButtonHint);
         QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
-        QCOMPARE(window.form->pos(), QPoint(pixels(5808), pixels(708)));
-        QVERIFY(!window.form->windowIcon().isNull());
-        QCOMPARE(colorValue(window.form->palette().color(QPalette::Window)), white);
+        QCOMPARE(window.mainWindow->pos(), QPoint(pixels(5808), pixels(708)));
+        QVERIFY(!window.mainWindow->windowIcon().isNull());
+        QCOMPARE(colorValue(window.mainWindow->palette().color(QPalette::Window)), white);
 
-        window.form->show();
-        window.form->setWindowState(Qt::WindowMaximized);
-        QTRY_VERIFY(!(window.form->windowState() & Qt::WindowMaximized));
-        QCOMPARE(window.form->size(), QSize(201, 449));
+        window.mainWindow->show();
+        window.mainWindow->setWindowState(Qt::WindowMaximized);
+        QTRY_VERIFY(!(window.mainWindow->windowState() & Qt::WindowMaximized));
+        QCOMPARE(window.mainWindow->size(), QSize(201, 449));
     }
 
     void startingState() {
         Window window;
-        QCOMPARE(window.label("Label5")->caption(), QStringLiteral("New Game"));
-        QCOMPARE(window.label("Label6")->caption(), QStringLiteral("About"));
-        QCOMPARE(window.label("Label2")->caption(), QStringLiteral("   Play as X"));
-        QCOMPARE(window.label("Label4")->caption(), QStringLiteral("   Play as O"));
-        QCOMPARE(window.label("Label1")->caption(), QStringLiteral("Thinking Depth: 5 (OK)"));
-        QCOMPARE(window.label("Label3")->caption(), QString());
-        QCOMPARE(window.label("Label8")->caption(), QString());
+        QCOMPARE(window.label(Element::NewGame)->caption(), QStringLiteral("New Game"));
+        QCOMPARE(window.label(Element::About)->caption(), QStringLiteral("About"));
+        QCOMPARE(window.label(Element::PlayAsX)->caption(), QStringLiteral("   Play as X"));
+        QCOMPARE(window.label(Element::PlayAsO)->caption(), QStringLiteral("   Play as O"));
+        QCOMPARE(window.label(Element::DepthCaption)->caption(),
+                 QStringLiteral("Thinking Depth: 5 (OK)"));
+        QCOMPARE(window.label(Element::Score)->caption(), QString());
+        QCOMPARE(window.label(Element::Progress)->caption(), QString());
         for (int i = 1; i <= 8; ++i)
             QCOMPARE(window.depthButton(i)->caption(), QString::number(i));
         QCOMPARE(window.reply(), QStringLiteral("Welcome!!!\r\n"));
-        QCOMPARE(window.form->findChild<Frame*>("Frame1")->caption(), QStringLiteral("AI"));
+        QCOMPARE(window.element<Frame>(Element::Frame)->caption(), QStringLiteral("AI"));
 
-        QCOMPARE(window.label("Label2")->foreColor(), pureRed);
-        QVERIFY(window.option(2)->isChecked());
-        QVERIFY(!window.option(1)->isChecked());
-        QVERIFY(!window.form->findChild<QTimer*>("Timer1")->isActive());
-        QCOMPARE(window.form->findChild<QTimer*>("Timer1")->interval(), 500);
+        QCOMPARE(window.label(Element::PlayAsX)->foreColor(), pureRed);
+        QVERIFY(window.option(Element::Singles)->isChecked());
+        QVERIFY(!window.option(Element::Doubles)->isChecked());
+        QVERIFY(!test::flashTimer(*window.mainWindow)->isActive());
+        QCOMPARE(test::flashTimer(*window.mainWindow)->interval(), 500);
         for (int i = 1; i <= 9; ++i) {
             QCOMPARE(window.stone(i), QChar('.'));
             QVERIFY(window.cell(i)->picture().isNull());
@@ -321,11 +350,11 @@ private slots:
         }
         QVERIFY(window.board()->picture().isNull());
 
-        QCOMPARE(window.option(1)->toolTip(),
+        QCOMPARE(window.option(Element::Doubles)->toolTip(),
                  QStringLiteral("The AI will preffer to make a double hit in the future rather "
                                 "than a fast winning. It will also prefer to lose by a single hit "
                                 "rather than a double hit."));
-        QCOMPARE(window.option(2)->toolTip(),
+        QCOMPARE(window.option(Element::Singles)->toolTip(),
                  QStringLiteral("The AI will preffer a fast win rather than a double hit in the "
                                 "future. It will also prefer to lose from a double hit in the "
                                 "future in order to avoid losing in the next round."));
@@ -333,20 +362,20 @@ private slots:
 
     void fonts() {
         Window window;
-        QCOMPARE(window.label("Label5")->font().family(), QStringLiteral("Comic Sans MS"));
-        QCOMPARE(window.label("Label5")->font().pointSizeF(), 15.6);
-        QVERIFY(window.label("Label6")->font().italic());
-        QVERIFY(window.label("Label2")->font().bold());
-        QCOMPARE(window.label("Label8")->font().family(), QStringLiteral("Small Fonts"));
+        QCOMPARE(window.label(Element::NewGame)->font().family(), QStringLiteral("Comic Sans MS"));
+        QCOMPARE(window.label(Element::NewGame)->font().pointSizeF(), 15.6);
+        QVERIFY(window.label(Element::About)->font().italic());
+        QVERIFY(window.label(Element::PlayAsX)->font().bold());
+        QCOMPARE(window.label(Element::Progress)->font().family(), QStringLiteral("Small Fonts"));
         QCOMPARE(window.replyBox()->font().pointSizeF(), 9.0);
     }
 
     // A line break is kept as carriage return and line feed but shown as a plain line break.
     void lineBreaksShowNoStrayGlyph() {
         Window window;
-        window.form->showScore();
-        QVERIFY(window.label("Label3")->caption().contains("\r\n"));
-        QVERIFY(!window.label("Label3")->text().contains('\r'));
+        window.mainWindow->showScore();
+        QVERIFY(window.label(Element::Score)->caption().contains("\r\n"));
+        QVERIFY(!window.label(Element::Score)->text().contains('\r'));
         QVERIFY(!window.replyBox()->toPlainText().contains('\r'));
     }
 

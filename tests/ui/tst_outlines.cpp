@@ -13,6 +13,7 @@
 
 #include <QtTest>
 
+using namespace morvel;
 using morvel::test::TitleBars;
 using morvel::test::Window;
 
@@ -41,24 +42,30 @@ private slots:
     // Each element read where the window shows it, so that it starts halfway into a device pixel
     // where the window places it so: below the program's own title bar, for one.
     void sameWidthOnEverySide_data() {
-        QTest::addColumn<QString>("element");
+        QTest::addColumn<test::DesignElement>("element");
         QTest::addColumn<TitleBars>("titleBars");
         // Where the middle of each side meets no caption.
-        for (const char* element : {"Label3", "Label5", "Label6", "Label2", "Label4", "Label7(1)",
-                                    "Label7(8)", "Shape1", "Shape3"}) {
-            QTest::addRow("%s, the platform's title bar", element)
-                << QString(element) << TitleBars::Platform;
-            QTest::addRow("%s, the own title bar", element) << QString(element) << TitleBars::Own;
+        for (const test::DesignElement element :
+             {test::DesignElement{Element::Score}, test::DesignElement{Element::NewGame},
+              test::DesignElement{Element::About}, test::DesignElement{Element::PlayAsX},
+              test::DesignElement{Element::PlayAsO}, test::DesignElement{Element::DepthButton, 1},
+              test::DesignElement{Element::DepthButton, 8},
+              test::DesignElement{Element::ReplyOutline},
+              test::DesignElement{Element::DepthOutline}}) {
+            QTest::addRow("%s, the platform's title bar", qPrintable(element.name()))
+                << element << TitleBars::Platform;
+            QTest::addRow("%s, the own title bar", qPrintable(element.name()))
+                << element << TitleBars::Own;
         }
     }
 
     void sameWidthOnEverySide() {
-        QFETCH(QString, element);
+        QFETCH(test::DesignElement, element);
         QFETCH(TitleBars, titleBars);
         Window window(titleBars);
-        const QImage image = window.form->grab().toImage();
-        const auto* widget = window.form->findChild<QWidget*>(element);
-        const QRect inWindow(widget->mapTo(window.form.get(), QPoint(0, 0)), widget->size());
+        const QImage image = window.mainWindow->grab().toImage();
+        const auto* widget = window.element<QWidget>(element);
+        const QRect inWindow(widget->mapTo(window.mainWindow.get(), QPoint(0, 0)), widget->size());
         // The device pixel that holds the start of a logical pixel of the window.
         const auto device = [](int pixel) {
             return int(std::floor(pixel * 1.5 + 0.5));
@@ -75,18 +82,18 @@ private slots:
     }
 
     void picturesAreTheFineDrawingMadeSmaller_data() {
-        QTest::addColumn<QString>("element");
+        QTest::addColumn<test::DesignElement>("element");
         QTest::addColumn<int>("picture");
-        QTest::newRow("a tall cell with an X") << "Image1(1)" << 3;
-        QTest::newRow("the short bottom-right cell") << "Image1(9)" << 14;
-        QTest::newRow("the board") << "Image2" << 23;
+        QTest::newRow("a tall cell with an X") << test::DesignElement{Element::Cell, 1} << 3;
+        QTest::newRow("the short bottom-right cell") << test::DesignElement{Element::Cell, 9} << 14;
+        QTest::newRow("the board") << test::DesignElement{Element::Board} << 23;
     }
 
     void picturesAreTheFineDrawingMadeSmaller() {
-        QFETCH(QString, element);
+        QFETCH(test::DesignElement, element);
         QFETCH(int, picture);
         Window window;
-        auto* box = window.form->findChild<morvel::ImageBox*>(element);
+        auto* box = window.element<morvel::ImageBox>(element);
         box->setPicture(morvel::picture(picture));
         const QImage shown = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
         const QImage expected =
@@ -110,7 +117,7 @@ private slots:
 
     void aCellDrawsItsNewPicture() {
         Window window;
-        auto* cell = window.form->findChild<morvel::ImageBox*>("Image1(5)");
+        auto* cell = window.element<morvel::ImageBox>(Element::Cell, 5);
         cell->setPicture(morvel::picture(1));
         const auto drawn = [](QWidget& widget) {
             return widget.grab().toImage().convertToFormat(QImage::Format_RGB32);

@@ -33,8 +33,9 @@ bool isBlack(QRgb pixel) {
 
 // The element as the whole window paints it, so that what lies in front of it shows too.
 QImage painted(const Window& window, const QWidget* element) {
-    const QImage whole = window.form->grab().toImage();
-    return whole.copy(QRect(element->mapTo(window.form.get(), QPoint(0, 0)), element->size()));
+    const QImage whole = window.mainWindow->grab().toImage();
+    return whole.copy(
+        QRect(element->mapTo(window.mainWindow.get(), QPoint(0, 0)), element->size()));
 }
 
 QList<QRgb> ring(const QImage& image, int inset) {
@@ -180,22 +181,25 @@ private slots:
     // A focused element shows the dotted focus frame and nothing of the desktop style's own focus
     // marks, which the style draws only once a Tab key has been pressed in the window.
     void focusShowsTheDottedFrameAlone_data() {
-        QTest::addColumn<QString>("element");
+        QTest::addColumn<test::DesignElement>("element");
         QTest::addColumn<bool>("byTabKey");
-        for (const char* element : {"Option1", "Option2", "Label5", "Label7(3)"}) {
-            QTest::addRow("%s, given the focus", element) << element << false;
-            QTest::addRow("%s, reached by Tab", element) << element << true;
+        for (const test::DesignElement element :
+             {test::DesignElement{Element::Doubles}, test::DesignElement{Element::Singles},
+              test::DesignElement{Element::NewGame},
+              test::DesignElement{Element::DepthButton, 3}}) {
+            QTest::addRow("%s, given the focus", qPrintable(element.name())) << element << false;
+            QTest::addRow("%s, reached by Tab", qPrintable(element.name())) << element << true;
         }
     }
 
     void focusShowsTheDottedFrameAlone() {
-        QFETCH(QString, element);
+        QFETCH(test::DesignElement, element);
         QFETCH(bool, byTabKey);
         Window window;
-        window.form->show();
-        window.form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window.form.get()));
-        auto* focused = window.form->findChild<QWidget*>(element);
+        window.mainWindow->show();
+        window.mainWindow->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.mainWindow.get()));
+        auto* focused = window.element<QWidget>(element);
         const QImage before = focused->grab().toImage();
         focused->setFocus(Qt::TabFocusReason);
         if (byTabKey) {
@@ -225,77 +229,84 @@ private slots:
     // windows keep their designed colours whatever the desktop's.
     void captionsReadOnEveryPalette_data() {
         QTest::addColumn<bool>("dark");
-        QTest::addColumn<QString>("element");
-        QStringList elements{"Label1", "Label3", "Label8",  "Label5",  "Label6", "Label2",
-                             "Label4", "Frame1", "Option1", "Option2", "Text1"};
+        QTest::addColumn<test::DesignElement>("element");
+        QTest::addColumn<int>("inspectorBox"); // -1 for an element of the main window
+        QList<test::DesignElement> elements{
+            {Element::DepthCaption}, {Element::Score},   {Element::Progress}, {Element::NewGame},
+            {Element::About},        {Element::PlayAsX}, {Element::PlayAsO},  {Element::Frame},
+            {Element::Doubles},      {Element::Singles}, {Element::Reply}};
         for (int i = 1; i <= 8; ++i)
-            elements << QStringLiteral("Label7(%1)").arg(i);
-        for (int box = 0; box < 9; ++box)
-            elements << QStringLiteral("inspector Text1(%1)").arg(box);
+            elements << test::DesignElement{Element::DepthButton, i};
         for (bool dark : {false, true}) {
-            for (const QString& element : elements)
-                QTest::addRow("%s, %s", dark ? "dark" : "light", qPrintable(element))
-                    << dark << element;
+            const char* palette = dark ? "dark" : "light";
+            for (const test::DesignElement& element : elements)
+                QTest::addRow("%s, %s", palette, qPrintable(element.name()))
+                    << dark << element << -1;
+            for (int box = 0; box < 9; ++box)
+                QTest::addRow("%s, inspector box %d", palette, box)
+                    << dark << test::DesignElement{Element::Board} << box;
         }
     }
 
     void captionsReadOnEveryPalette() {
         QFETCH(bool, dark);
-        QFETCH(QString, element);
+        QFETCH(test::DesignElement, element);
+        QFETCH(int, inspectorBox);
         const QPalette desktop = QApplication::palette();
         if (dark)
             QApplication::setPalette(darkPalette());
         {
             Window window;
-            window.form->showScore();
-            window.form->showProgress(3);
+            window.mainWindow->showScore();
+            window.mainWindow->showProgress(3);
             QImage image;
-            if (element.startsWith("inspector ")) {
-                Form2& inspector = window.form->inspector();
-                inspector.setBoxText(element.mid(16, 1).toInt(), QStringLiteral("-0.25"));
-                auto* box = inspector.findChild<QWidget*>(element.mid(10));
+            if (inspectorBox >= 0) {
+                Form2& inspector = window.mainWindow->inspector();
+                inspector.setBoxText(inspectorBox, QStringLiteral("-0.25"));
+                auto* box =
+                    inspector.findChild<QWidget*>(QStringLiteral("Text1(%1)").arg(inspectorBox));
                 box->show();
                 image = inspector.grab().toImage().copy(
                     QRect(box->mapTo(&inspector, QPoint(0, 0)), box->size()));
             } else {
-                image = painted(window, window.form->findChild<QWidget*>(element));
+                image = painted(window, window.element<QWidget>(element));
             }
             // The chosen side is pure red on white as designed, which reads at 4:1.
-            const double least = element == QLatin1String("Label2") ? 3.9 : 4.5;
+            const double least = inspectorBox < 0 && element.which == Element::PlayAsX ? 3.9 : 4.5;
             QVERIFY2(inkContrast(image) >= least, qPrintable(QString::number(inkContrast(image))));
         }
         QApplication::setPalette(desktop);
     }
 
     void elements_data() {
-        QTest::addColumn<QString>("element");
+        QTest::addColumn<test::DesignElement>("element");
         QTest::addColumn<bool>("bordered");
         QTest::addColumn<QString>("caption");
-        const auto row = [](const char* element, bool bordered, const char* caption) {
-            QTest::newRow(element) << element << bordered << caption;
+        const auto row = [](test::DesignElement element, bool bordered, const char* caption) {
+            QTest::newRow(qPrintable(element.name())) << element << bordered << caption;
         };
-        row("Label5", true, "centred");
-        row("Label6", true, "centred");
-        row("Label2", true, "left");
-        row("Label4", true, "left");
-        row("Label3", true, "left");
-        row("Label7(1)", true, "centred");
-        row("Label7(8)", true, "centred");
-        row("Label1", false, "left");
-        row("Label8", false, "left");
-        row("Text1", false, "left");
-        row("Shape1", true, "none");
-        row("Shape3", true, "none");
+        row(test::DesignElement{Element::NewGame}, true, "centred");
+        row(test::DesignElement{Element::About}, true, "centred");
+        row(test::DesignElement{Element::PlayAsX}, true, "left");
+        row(test::DesignElement{Element::PlayAsO}, true, "left");
+        row(test::DesignElement{Element::Score}, true, "left");
+        row(test::DesignElement{Element::DepthButton, 1}, true, "centred");
+        row(test::DesignElement{Element::DepthButton, 8}, true, "centred");
+        row(test::DesignElement{Element::DepthCaption}, false, "left");
+        row(test::DesignElement{Element::Progress}, false, "left");
+        row(test::DesignElement{Element::Reply}, false, "left");
+        row(test::DesignElement{Element::ReplyOutline}, true, "none");
+        row(test::DesignElement{Element::DepthOutline}, true, "none");
     }
 
     void elements() {
-        QFETCH(QString, element);
+        QFETCH(test::DesignElement, element);
         QFETCH(bool, bordered);
         QFETCH(QString, caption);
         Window window;
-        window.form->showScore();
-        window.form->showProgress(1);
-        QWidget* widget = window.form->findChild<QWidget*>(element);
+        window.mainWindow->showScore();
+        window.mainWindow->showProgress(1);
+        QWidget* widget = window.element<QWidget>(element);
         QVERIFY(widget);
         // On its own: the outlines that lie in front of some elements would hide their edges.
         const QImage image = widget->grab().toImage();
@@ -313,21 +324,21 @@ private slots:
     // Only the text of the chosen side is red; its border stays black.
     void chosenSideIsRedText() {
         Window window;
-        const QImage x = painted(window, window.label("Label2"));
-        const QImage o = painted(window, window.label("Label4"));
+        const QImage x = painted(window, window.label(Element::PlayAsX));
+        const QImage o = painted(window, window.label(Element::PlayAsO));
         QVERIFY(redPixels(x) > 10);
         QCOMPARE(redPixels(o), 0);
         QVERIFY(plainBorder(x));
-        window.click(window.label("Label4"));
-        QCOMPARE(redPixels(painted(window, window.label("Label2"))), 0);
-        QVERIFY(redPixels(painted(window, window.label("Label4"))) > 10);
+        window.click(window.label(Element::PlayAsO));
+        QCOMPARE(redPixels(painted(window, window.label(Element::PlayAsX))), 0);
+        QVERIFY(redPixels(painted(window, window.label(Element::PlayAsO))) > 10);
     }
 
     // The frame's plain outline runs through the middle of its caption's line; the caption
     // breaks it at the left and holds ink.
     void frame() {
         Window window;
-        auto* frame = window.form->findChild<Frame*>("Frame1");
+        auto* frame = window.element<Frame>(Element::Frame);
         const QImage image = frame->grab().toImage();
         const int middle = image.height() / 2;
         QVERIFY(isBlack(image.pixel(0, middle)) && !isBlack(image.pixel(1, middle)));
@@ -350,10 +361,10 @@ private slots:
 
     void backgrounds() {
         Window window;
-        const QImage image = window.form->grab().toImage();
+        const QImage image = window.mainWindow->grab().toImage();
         QCOMPARE(image.pixel(2, 2) & 0xffffff, 0xffffffu);
-        window.label("Label5")->setBackColor(pureRed);
-        const QImage newGame = painted(window, window.label("Label5"));
+        window.label(Element::NewGame)->setBackColor(pureRed);
+        const QImage newGame = painted(window, window.label(Element::NewGame));
         QCOMPARE(QColor(newGame.pixel(4, 4)), QColor(Qt::red));
     }
 
@@ -372,7 +383,7 @@ private slots:
         QFETCH(QPoint, step);
         Window window;
         window.strike(line)->show();
-        const QImage image = window.form->grab().toImage();
+        const QImage image = window.mainWindow->grab().toImage();
         QVERIFY(qAbs(inkAcross(image, from, step, 25) - 3) < 0.5);
         QVERIFY(inkAcross(image, from + step.transposed() * 70, step, 25) > 2.5);
         bool black = false;
@@ -385,19 +396,19 @@ private slots:
     }
 
     void picturesAreStretchedOverTheirBoxes_data() {
-        QTest::addColumn<QString>("element");
+        QTest::addColumn<test::DesignElement>("element");
         QTest::addColumn<int>("picture");
-        QTest::newRow("a tall cell with an X") << "Image1(1)" << 4;
-        QTest::newRow("a wide cell with an O") << "Image1(6)" << 12;
-        QTest::newRow("the short bottom-right cell") << "Image1(9)" << 15;
-        QTest::newRow("the board") << "Image2" << 22;
+        QTest::newRow("a tall cell with an X") << test::DesignElement{Element::Cell, 1} << 4;
+        QTest::newRow("a wide cell with an O") << test::DesignElement{Element::Cell, 6} << 12;
+        QTest::newRow("the short bottom-right cell") << test::DesignElement{Element::Cell, 9} << 15;
+        QTest::newRow("the board") << test::DesignElement{Element::Board} << 22;
     }
 
     void picturesAreStretchedOverTheirBoxes() {
-        QFETCH(QString, element);
+        QFETCH(test::DesignElement, element);
         QFETCH(int, picture);
         Window window;
-        auto* box = window.form->findChild<ImageBox*>(element);
+        auto* box = window.element<ImageBox>(element);
         box->setPicture(morvel::picture(picture));
         QVERIFY(showsStretched(painted(window, box), picture));
     }
@@ -464,29 +475,35 @@ private slots:
     // The design's faces resolve to the installed look-alikes, never to another family, at the
     // design's sizes.
     void fonts_data() {
-        QTest::addColumn<QString>("element");
+        QTest::addColumn<test::DesignElement>("element");
         QTest::addColumn<QString>("family");
         QTest::addColumn<double>("points");
-        const auto row = [](const char* element, const QString& family, double points) {
-            QTest::newRow(element) << element << family << points;
+        const auto row = [](test::DesignElement element, const QString& family, double points) {
+            QTest::newRow(qPrintable(element.name())) << element << family << points;
         };
-        row("Label5", "Comic Neue", 15.6);
-        row("Label6", "Comic Neue", 12);
-        for (const char* element : {"Label2", "Label4", "Text1"})
+        row(test::DesignElement{Element::NewGame}, "Comic Neue", 15.6);
+        row(test::DesignElement{Element::About}, "Comic Neue", 12);
+        for (const test::DesignElement element :
+             {test::DesignElement{Element::PlayAsX}, test::DesignElement{Element::PlayAsO},
+              test::DesignElement{Element::Reply}})
             row(element, "Comic Neue", 9);
-        for (const char* element : {"Label1", "Label7(3)", "Frame1"})
+        for (const test::DesignElement element :
+             {test::DesignElement{Element::DepthCaption},
+              test::DesignElement{Element::DepthButton, 3}, test::DesignElement{Element::Frame}})
             row(element, "Comic Neue", 8.4);
-        row("Label8", "DejaVu Sans Condensed", 6);
-        for (const char* element : {"Option1", "Option2", "Label3"})
+        row(test::DesignElement{Element::Progress}, "DejaVu Sans Condensed", 6);
+        for (const test::DesignElement element :
+             {test::DesignElement{Element::Doubles}, test::DesignElement{Element::Singles},
+              test::DesignElement{Element::Score}})
             row(element, QFontInfo(QApplication::font()).family(), 8);
     }
 
     void fonts() {
-        QFETCH(QString, element);
+        QFETCH(test::DesignElement, element);
         QFETCH(QString, family);
         QFETCH(double, points);
         Window window;
-        const QWidget* widget = window.form->findChild<QWidget*>(element);
+        const QWidget* widget = window.element<QWidget>(element);
         QCOMPARE(QFontInfo(widget->font()).family(), family);
         QCOMPARE(widget->font().pointSizeF(), points);
     }

@@ -43,10 +43,10 @@ private slots:
 
     void mainWindowCanBeSeen() {
         test::Window window;
-        const QRect available = window.form->screen()->availableGeometry();
-        const QRect designed(QPoint(pixels(5808), pixels(708)), window.form->size());
-        QVERIFY(available.contains(window.form->geometry()));
-        QCOMPARE(window.form->geometry() == designed, available.contains(designed));
+        const QRect available = window.mainWindow->screen()->availableGeometry();
+        const QRect designed(QPoint(pixels(5808), pixels(708)), window.mainWindow->size());
+        QVERIFY(available.contains(window.mainWindow->geometry()));
+        QCOMPARE(window.mainWindow->geometry() == designed, available.contains(designed));
     }
 };
 

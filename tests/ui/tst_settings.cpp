@@ -17,7 +17,7 @@ using morvel::test::Window;
 namespace {
 
 void tick(const Window& window) {
-    QVERIFY(QMetaObject::invokeMethod(window.form->findChild<QTimer*>("Timer1"), "timeout"));
+    QVERIFY(QMetaObject::invokeMethod(test::flashTimer(*window.mainWindow), "timeout"));
 }
 
 } // namespace
@@ -29,33 +29,33 @@ private slots:
 
     void sideLabels() {
         Window window;
-        window.click(window.label("Label4"));
-        QCOMPARE(window.label("Label4")->foreColor(), pureRed);
-        QCOMPARE(window.label("Label2")->foreColor(), black);
-        window.click(window.label("Label2"));
-        QCOMPARE(window.label("Label2")->foreColor(), pureRed);
-        QCOMPARE(window.label("Label4")->foreColor(), black);
-        window.click(window.label("Label2"));
-        QCOMPARE(window.label("Label2")->foreColor(), pureRed);
-        QCOMPARE(window.label("Label4")->foreColor(), black);
+        window.click(window.label(Element::PlayAsO));
+        QCOMPARE(window.label(Element::PlayAsO)->foreColor(), pureRed);
+        QCOMPARE(window.label(Element::PlayAsX)->foreColor(), black);
+        window.click(window.label(Element::PlayAsX));
+        QCOMPARE(window.label(Element::PlayAsX)->foreColor(), pureRed);
+        QCOMPARE(window.label(Element::PlayAsO)->foreColor(), black);
+        window.click(window.label(Element::PlayAsX));
+        QCOMPARE(window.label(Element::PlayAsX)->foreColor(), pureRed);
+        QCOMPARE(window.label(Element::PlayAsO)->foreColor(), black);
     }
 
     void sideChoosesThePictures_data() {
-        QTest::addColumn<QString>("side");
+        QTest::addColumn<test::DesignElement>("side");
         QTest::addColumn<int>("playerFirst");
         QTest::addColumn<int>("computerFirst");
-        QTest::newRow("play as X") << "Label2" << 1 << 11;
-        QTest::newRow("play as O") << "Label4" << 11 << 1;
+        QTest::newRow("play as X") << test::DesignElement{Element::PlayAsX} << 1 << 11;
+        QTest::newRow("play as O") << test::DesignElement{Element::PlayAsO} << 11 << 1;
     }
 
     void sideChoosesThePictures() {
-        QFETCH(QString, side);
+        QFETCH(test::DesignElement, side);
         QFETCH(int, playerFirst);
         QFETCH(int, computerFirst);
         Window window;
-        window.click(window.label(qPrintable(side)));
+        window.click(window.element(side));
         window.runtime.answers = {boxanswer::yes};
-        window.click(window.label("Label5"));
+        window.click(window.label(Element::NewGame));
         const int opening = window.tags().indexOf('X') + 1;
         QVERIFY(window.pictureOf(opening) >= computerFirst);
         QVERIFY(window.pictureOf(opening) <= computerFirst + 4);
@@ -77,7 +77,7 @@ private slots:
         window.setBoard("OO.XX.X..");
         window.clickCell(3);
         const int shown = window.pictureOf(3);
-        window.click(window.label("Label4"));
+        window.click(window.label(Element::PlayAsO));
         QCOMPARE(window.pictureOf(3), shown);
     }
 
@@ -99,8 +99,8 @@ private slots:
         QFETCH(QString, caption);
         Window window;
         window.click(window.depthButton(button));
-        QCOMPARE(window.label("Label1")->caption(), caption);
-        QCOMPARE(int(window.form->game().maxdepth()), button);
+        QCOMPARE(window.label(Element::DepthCaption)->caption(), caption);
+        QCOMPARE(int(window.mainWindow->game().maxdepth()), button);
     }
 
     void aprilFools_data() {
@@ -125,8 +125,8 @@ private slots:
         Window window;
         window.runtime.date = {month, day};
         window.click(window.depthButton(button));
-        QCOMPARE(window.label("Label1")->caption(), caption);
-        QCOMPARE(int(window.form->game().maxdepth()), caption.mid(16, 1).toInt());
+        QCOMPARE(window.label(Element::DepthCaption)->caption(), caption);
+        QCOMPARE(int(window.mainWindow->game().maxdepth()), caption.mid(16, 1).toInt());
     }
 
     // Computer on 5 and 6, player on 7; depth 1 chosen in the player's turn rates only what
@@ -136,8 +136,8 @@ private slots:
         window.setBoard("....XXO..");
         window.click(window.depthButton(1));
         window.clickCell(8);
-        QCOMPARE(window.form->loadedInspector()->boxText(8), QStringLiteral("0"));
-        QCOMPARE(window.form->loadedInspector()->boxText(3), QStringLiteral("1"));
+        QCOMPARE(window.mainWindow->loadedInspector()->boxText(8), QStringLiteral("0"));
+        QCOMPARE(window.mainWindow->loadedInspector()->boxText(3), QStringLiteral("1"));
     }
 
     void flashing_data() {
@@ -149,10 +149,10 @@ private slots:
     void flashing() {
         QFETCH(bool, withNewGame);
         Window window;
-        auto* timer = window.form->findChild<QTimer*>("Timer1");
+        auto* timer = test::flashTimer(*window.mainWindow);
         if (withNewGame) {
-            window.click(window.label("Label5"));
-            QCOMPARE(window.label("Label5")->backColor(), white);
+            window.click(window.label(Element::NewGame));
+            QCOMPARE(window.label(Element::NewGame)->backColor(), white);
         }
         window.setBoard("OO.XX.X..");
         window.clickCell(3);
@@ -162,12 +162,12 @@ private slots:
         QList<int> colours;
         for (int i = 0; i < 5; ++i) {
             tick(window);
-            colours << window.label("Label5")->backColor();
+            colours << window.label(Element::NewGame)->backColor();
         }
         QCOMPARE(colours, (QList<int>{pureRed, pureGreen, pureBlue, pureRed, pureGreen}));
-        window.click(window.label("Label5"));
+        window.click(window.label(Element::NewGame));
         QVERIFY(!timer->isActive());
-        QCOMPARE(window.label("Label5")->backColor(), white);
+        QCOMPARE(window.label(Element::NewGame)->backColor(), white);
     }
 };
 

@@ -53,7 +53,7 @@ public:
         for (m_step = 0; m_step < m_actions && m_failure.isEmpty(); ++m_step) {
             act(false);
             QCoreApplication::sendPostedEvents(); // as the event loop would between actions
-            if (!m_window->form->isVisible())
+            if (!m_window->mainWindow->isVisible())
                 startProgram(); // the close went ahead: the program ended; run it again
         }
         return m_failure;
@@ -71,8 +71,8 @@ private:
         m_window->runtime.onYield = [this] {
             atYield();
         };
-        m_window->form->load();
-        m_window->form->show();
+        m_window->mainWindow->load();
+        m_window->mainWindow->show();
         m_myscore = m_yourscore = 0;
         m_tags = m_window->tags();
         m_gameOver = false;
@@ -105,15 +105,15 @@ private:
         case 3: {
             const bool yes = pick(2);
             action = yes ? "New Game, Yes" : "New Game, No";
-            newGame = window.label("Label5")->isEnabled();
+            newGame = window.label(Element::NewGame)->isEnabled();
             window.runtime.answers = {yes ? boxanswer::yes : boxanswer::no};
-            window.click(window.label("Label5"));
+            window.click(window.label(Element::NewGame));
             window.runtime.answers.clear();
             break;
         }
         case 4: {
-            const char* side = pick(2) ? "Label2" : "Label4";
-            action = QStringLiteral("side %1").arg(side);
+            const Element side = pick(2) ? Element::PlayAsX : Element::PlayAsO;
+            action = QStringLiteral("side %1").arg(elementName(side));
             window.click(window.label(side));
             break;
         }
@@ -124,38 +124,38 @@ private:
             break;
         }
         case 6: {
-            const int option = 1 + pick(2);
-            action = QStringLiteral("option %1").arg(option);
+            const Element option = pick(2) ? Element::Doubles : Element::Singles;
+            action = QStringLiteral("option %1").arg(elementName(option));
             window.click(window.option(option));
             break;
         }
         case 7:
             action = pick(2) ? "About" : "close the main window";
             if (action == "About")
-                window.click(window.label("Label6"));
+                window.click(window.label(Element::About));
             else
-                window.form->close();
+                window.mainWindow->close();
             break;
         case 8:
             if (pick(2)) {
                 action = "gesture";
-                QTest::mousePress(window.form.get(), Qt::RightButton, Qt::ShiftModifier,
+                QTest::mousePress(window.mainWindow.get(), Qt::RightButton, Qt::ShiftModifier,
                                   QPoint(2, 2));
-                QTest::mouseRelease(window.form.get(), Qt::RightButton, Qt::ShiftModifier,
+                QTest::mouseRelease(window.mainWindow.get(), Qt::RightButton, Qt::ShiftModifier,
                                     QPoint(2, 2));
-                const Form2* inspector = window.form->loadedInspector();
+                const Form2* inspector = window.mainWindow->loadedInspector();
                 if (inspector && inspector->isVisible())
                     ++m_inspectorOpenings;
             } else {
                 action = "close the inspector";
-                if (Form2* inspector = window.form->loadedInspector())
+                if (Form2* inspector = window.mainWindow->loadedInspector())
                     inspector->close();
             }
             break;
         default:
             action = "timer tick";
-            if (window.form->findChild<QTimer*>("Timer1")->isActive())
-                QMetaObject::invokeMethod(window.form->findChild<QTimer*>("Timer1"), "timeout");
+            if (test::flashTimer(*window.mainWindow)->isActive())
+                QMetaObject::invokeMethod(test::flashTimer(*window.mainWindow), "timeout");
             break;
         }
         --m_depth;
@@ -177,8 +177,8 @@ private:
     void check(bool nested, bool newGame) {
         ++m_checks;
         Window& window = *m_window;
-        if (!window.form->isVisible()) {
-            if (!window.label("Label5")->isEnabled())
+        if (!window.mainWindow->isVisible()) {
+            if (!window.label(Element::NewGame)->isEnabled())
                 fail("the main window closed while the computer was thinking");
             return;
         }
@@ -227,7 +227,7 @@ private:
         if (state != "thinking")
             m_gameOver = gameOver;
 
-        const QString score = window.label("Label3")->caption();
+        const QString score = window.label(Element::Score)->caption();
         const QString expected = QStringLiteral("  Score:\r\n\r\n   Me: %1\r\n   You: %2")
                                      .arg(m_myscore)
                                      .arg(m_yourscore);

@@ -4,8 +4,8 @@
 
 // Start-up with its calendar events, and the three "About" boxes.
 
-#include "support/window.h"
 #include "startup/program.h"
+#include "support/window.h"
 #include "ui/resources.h"
 
 #include <QMessageBox>
@@ -23,7 +23,7 @@ namespace {
 bool anyFormShown() {
     const QWidgetList windows = QApplication::topLevelWidgets();
     return std::any_of(windows.begin(), windows.end(), [](const QWidget* window) {
-        return qobject_cast<const Form1*>(window) && window->isVisible();
+        return qobject_cast<const MainWindow*>(window) && window->isVisible();
     });
 }
 
@@ -44,7 +44,7 @@ protected:
 // Runs start-up; true when it ended the program.
 bool load(Window& window) {
     try {
-        window.form->load();
+        window.mainWindow->load();
     } catch (const test::ProgramEnded&) {
         return true;
     }
@@ -116,10 +116,10 @@ private slots:
         window.runtime.draws = {0.5f};
         QVERIFY(load(window));
         QCOMPARE(window.runtime.log, (QStringList{"draw", "box Oh it's Oct 18!!!", "end"}));
-        QVERIFY(window.form->loadedInspector());
-        QVERIFY(!window.form->loadedInspector()->isVisible());
+        QVERIFY(window.mainWindow->loadedInspector());
+        QVERIFY(!window.mainWindow->loadedInspector()->isVisible());
         QCOMPARE(window.pictureOf(window.board()), 23);
-        QVERIFY(!window.form->isVisible());
+        QVERIFY(!window.mainWindow->isVisible());
     }
 
     void boardPictureFromTheFirstDraw_data() {
@@ -141,8 +141,9 @@ private slots:
         QVERIFY(!load(window));
         QCOMPARE(window.pictureOf(window.board()), picture);
         QCOMPARE(window.runtime.reseedCount, 0);
-        QCOMPARE(int(window.form->game().maxdepth()), 5);
-        QCOMPARE(window.label("Label1")->caption(), QStringLiteral("Thinking Depth: 5 (OK)"));
+        QCOMPARE(int(window.mainWindow->game().maxdepth()), 5);
+        QCOMPARE(window.label(Element::DepthCaption)->caption(),
+                 QStringLiteral("Thinking Depth: 5 (OK)"));
     }
 
     // The program as main runs it: start-up, then the first show, then the event loop.
@@ -179,12 +180,12 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(test::ProgramEnded, runProgram(runtime));
         QVERIFY(runtime.ended);
         QCOMPARE(runtime.boxes.size(), 1u);
-        QVERIFY(!watcher.shown.contains(QStringLiteral("Form1")));
+        QVERIFY(!watcher.shown.contains(QStringLiteral("mainWindow")));
     }
 
     void about() {
         Window window;
-        window.click(window.label("Label6"));
+        window.click(window.label(Element::About));
         const std::vector<ShownBox>& boxes = window.runtime.boxes;
         QCOMPARE(boxes.size(), 3u);
 

@@ -8,6 +8,7 @@
 
 #include <QtTest>
 
+using morvel::Element;
 using morvel::test::Window;
 
 class TestStatusDisplays : public QObject {
@@ -17,8 +18,8 @@ private slots:
 
     void score() {
         Window window;
-        window.form->showScore();
-        QCOMPARE(window.label("Label3")->caption(),
+        window.mainWindow->showScore();
+        QCOMPARE(window.label(Element::Score)->caption(),
                  QStringLiteral("  Score:\r\n\r\n   Me: 0\r\n   You: 0"));
     }
 
@@ -37,8 +38,8 @@ private slots:
         QFETCH(int, i);
         QFETCH(QString, shown);
         Window window;
-        window.form->showProgress(i);
-        QCOMPARE(window.label("Label8")->caption(), shown);
+        window.mainWindow->showProgress(i);
+        QCOMPARE(window.label(Element::Progress)->caption(), shown);
     }
 };
 

@@ -21,7 +21,7 @@ private slots:
         Window window;
         for (int i = 0; i < 32; ++i)
             window.runtime.draws.push_back(i % 2 ? 0.0f : 0.999f);
-        window.form->strikeCompletedLines();
+        window.mainWindow->strikeCompletedLines();
         QCOMPARE(window.runtime.log.first(), QStringLiteral("reseed"));
         QCOMPARE(window.runtime.log.count("draw"), 32);
         QCOMPARE(window.runtime.log.size(), 33);
@@ -55,7 +55,7 @@ private slots:
         QFETCH(QList<int>, shown);
         Window window;
         window.setBoard(cells);
-        window.form->strikeCompletedLines();
+        window.mainWindow->strikeCompletedLines();
         for (int line = 1; line <= 8; ++line)
             QCOMPARE(!window.strike(line)->isHidden(), shown.contains(line));
     }
@@ -63,18 +63,18 @@ private slots:
     void neverHidesAStroke() {
         Window window;
         window.setBoard("XXXOO.O..");
-        window.form->strikeCompletedLines();
+        window.mainWindow->strikeCompletedLines();
         window.setBoard("XOXXOOOXX");
-        window.form->strikeCompletedLines();
+        window.mainWindow->strikeCompletedLines();
         QVERIFY(!window.strike(1)->isHidden());
     }
 
     void twoWinsPlaceTheStrokeAnew() {
         Window window;
         window.setBoard("XXXOO.O..");
-        window.form->strikeCompletedLines();
+        window.mainWindow->strikeCompletedLines();
         const float firstX1 = window.strike(1)->x1();
-        window.form->strikeCompletedLines();
+        window.mainWindow->strikeCompletedLines();
         QVERIFY(window.strike(1)->x1() != firstX1);
     }
 };

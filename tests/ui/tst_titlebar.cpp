@@ -23,8 +23,8 @@ namespace {
 
 QWidget& windowNamed(Window& window, const QString& name) {
     if (name == QLatin1String("Form2"))
-        return window.form->inspector();
-    return *window.form;
+        return window.mainWindow->inspector();
+    return *window.mainWindow;
 }
 
 QToolButton* button(const QWidget& window, const QString& name) {
@@ -58,7 +58,7 @@ private slots:
         QTest::addColumn<QSize>("designed");
         QTest::addColumn<QStringList>("buttons");
         QTest::newRow("main window")
-            << "Form1" << QSize(201, 449) << QStringList{"Close", "Minimise"};
+            << "mainWindow" << QSize(201, 449) << QStringList{"Close", "Minimise"};
         QTest::newRow("inspector") << "Form2" << QSize(231, 213) << QStringList{"Close"};
     }
 
@@ -90,7 +90,7 @@ private slots:
     // Below its own title bar a window looks exactly as it does with the platform's.
     void looks_data() {
         QTest::addColumn<QString>("name");
-        QTest::newRow("main window") << "Form1";
+        QTest::newRow("main window") << "mainWindow";
         QTest::newRow("inspector, logging on") << "Form2";
     }
 
@@ -106,10 +106,10 @@ private slots:
                     if (seen.size() < (titleBars == TitleBars::Own ? 2 : 1))
                         seen << belowTitleBar(shown);
                 };
-                window.form->inspector().logon();
+                window.mainWindow->inspector().logon();
             } else {
-                window.form->show();
-                window.form->load();
+                window.mainWindow->show();
+                window.mainWindow->load();
                 seen << belowTitleBar(shown);
             }
         }
@@ -121,13 +121,13 @@ private slots:
     // white and from a box's body, a bold title, and buttons that show the pointer over them.
     void barLooksLikeOne() {
         Window window(TitleBars::Own);
-        auto* bar = window.form->findChild<TitleBar*>();
+        auto* bar = window.mainWindow->findChild<TitleBar*>();
         const QImage image = bar->grab().toImage();
         QCOMPARE(image.pixelColor(2, 2).rgb(), bar->ground().rgb());
         QVERIFY(bar->ground() != QColor(Qt::white));
         QVERIFY(bar->ground() != QApplication::palette().color(QPalette::Window));
         QVERIFY(bar->font().bold());
-        QToolButton* close = button(*window.form, "Close");
+        QToolButton* close = button(*window.mainWindow, "Close");
         const QImage plain = close->grab().toImage();
         close->setAttribute(Qt::WA_UnderMouse, true);
         const QImage hovered = close->grab().toImage();
@@ -139,7 +139,7 @@ private slots:
     // the desktop's colours, around the bar and the designed contents.
     void windowHasAnEdge_data() {
         QTest::addColumn<QString>("name");
-        QTest::newRow("main window") << "Form1";
+        QTest::newRow("main window") << "mainWindow";
         QTest::newRow("inspector") << "Form2";
     }
 
@@ -159,9 +159,9 @@ private slots:
     // The title, centred; it is not painted where there is none.
     void title() {
         Window window(TitleBars::Own);
-        auto* bar = window.form->findChild<TitleBar*>();
+        auto* bar = window.mainWindow->findChild<TitleBar*>();
         const QImage titled = bar->grab().toImage();
-        window.form->setWindowTitle(QString());
+        window.mainWindow->setWindowTitle(QString());
         const QImage untitled = bar->grab().toImage();
         QRect differs;
         for (int y = 0; y < titled.height(); ++y) {
@@ -179,24 +179,24 @@ private slots:
 
     void closeButton() {
         Window window(TitleBars::Own);
-        window.form->show();
-        window.form->load();
-        Form2& inspector = window.form->inspector();
+        window.mainWindow->show();
+        window.mainWindow->load();
+        Form2& inspector = window.mainWindow->inspector();
         inspector.show();
         QTest::mouseClick(button(inspector, "Close"), Qt::LeftButton);
-        QVERIFY(!window.form->loadedInspector());
-        QVERIFY(window.form->isVisible());
-        QTest::mouseClick(button(*window.form, "Close"), Qt::LeftButton);
-        QVERIFY(!window.form->isVisible());
+        QVERIFY(!window.mainWindow->loadedInspector());
+        QVERIFY(window.mainWindow->isVisible());
+        QTest::mouseClick(button(*window.mainWindow, "Close"), Qt::LeftButton);
+        QVERIFY(!window.mainWindow->isVisible());
     }
 
     void minimiseButton() {
         Window window(TitleBars::Own);
-        window.form->show();
-        window.form->load();
-        QTest::mouseClick(button(*window.form, "Minimise"), Qt::LeftButton);
-        QVERIFY(window.form->windowState() & Qt::WindowMinimized);
-        QVERIFY(window.form->isVisible());
+        window.mainWindow->show();
+        window.mainWindow->load();
+        QTest::mouseClick(button(*window.mainWindow, "Minimise"), Qt::LeftButton);
+        QVERIFY(window.mainWindow->windowState() & Qt::WindowMinimized);
+        QVERIFY(window.mainWindow->isVisible());
     }
 
     // While a box is open, pressing a button of the bar (as a screen reader does, past the
@@ -210,21 +210,21 @@ private slots:
     void buttonsWaitForAnOpenBox() {
         QFETCH(QString, name);
         Window window(TitleBars::Own);
-        window.form->show();
-        window.form->load();
-        QMessageBox box(window.form.get());
+        window.mainWindow->show();
+        window.mainWindow->load();
+        QMessageBox box(window.mainWindow.get());
         morvel::decorate(box, true);
         box.setWindowModality(Qt::ApplicationModal);
         box.show();
         QCOMPARE(QApplication::activeModalWidget(), &box);
-        button(*window.form, name)->click();
-        QVERIFY(window.form->isVisible());
-        QVERIFY(!(window.form->windowState() & Qt::WindowMinimized));
+        button(*window.mainWindow, name)->click();
+        QVERIFY(window.mainWindow->isVisible());
+        QVERIFY(!(window.mainWindow->windowState() & Qt::WindowMinimized));
         button(box, "Close")->click();
         QVERIFY(!box.isVisible());
-        button(*window.form, name)->click();
-        QVERIFY(name == "Close" ? !window.form->isVisible()
-                                : bool(window.form->windowState() & Qt::WindowMinimized));
+        button(*window.mainWindow, name)->click();
+        QVERIFY(name == "Close" ? !window.mainWindow->isVisible()
+                                : bool(window.mainWindow->windowState() & Qt::WindowMinimized));
     }
 };
 

@@ -8,7 +8,7 @@
 // thinking depth, the reply box and the two search styles, and the two labels that pick a side.
 //
 // The game itself is a model (game/game.h): the window shows what it holds and passes it what the
-// player does. The window is built from its design table (form1design.h). Its parts live in files
+// player does. The window is built from its design table (mainwindowdesign.h). Its parts live in files
 // named after what they do: gamedisplay.cpp shows the game, playeractions.cpp passes on the
 // player's clicks, startup.cpp and keyboard.cpp. Collaborators own their elements: the side
 // choice its two labels, the strike lines their eight lines, the inspector link the inspector and
@@ -16,7 +16,7 @@
 
 #include "game/game.h"
 #include "inspector/form2.h"
-#include "ui/form1design.h"
+#include "ui/mainwindowdesign.h"
 #include "ui/gameservicesonruntime.h"
 #include "ui/inspectorlink.h"
 #include "ui/strikelines.h"
@@ -40,11 +40,11 @@ class Runtime;
 class SideChoice;
 class TextBox;
 
-class Form1 : public QWidget {
+class MainWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit Form1(Runtime& runtime, QWidget* parent = nullptr);
-    ~Form1() override;
+    explicit MainWindow(Runtime& runtime, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     // The cell under the board's keyboard cursor, 1 to 9.
     int cursorCell() const { return m_cursor; }

@@ -20,8 +20,6 @@
 
 namespace morvel {
 
-// The thinking depth at start-up.
-
 // Which of the window's elements a row makes; the cells, strike lines and depth buttons are told
 // apart by their number.
 enum class Element {
@@ -60,7 +58,6 @@ enum class Colours {
 struct ElementDesign {
     Element element;
     int number = 0; // a cell's, strike line's or depth button's number
-    QString name;
     Kind kind;
     Within within = Within::Window;
     TwipsPlace place{};
@@ -77,6 +74,9 @@ struct ElementDesign {
     bool checked = false;     // at start-up, of an option
 };
 
-std::vector<ElementDesign> form1Design();
+// The element's object name, after what it is: "newGame", "cell5", "depthButton3".
+QString elementName(Element element, int number = 0);
+
+std::vector<ElementDesign> mainWindowDesign();
 
 } // namespace morvel

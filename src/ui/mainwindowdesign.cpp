@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/form1design.h"
+#include "ui/mainwindowdesign.h"
 
 #include "game/game.h"
 #include "ui/boardlayout.h"
@@ -26,16 +26,55 @@ constexpr std::array<int, 8> strikeLineStacking{4, 5, 6, 1, 2, 3, 7, 8};
 
 } // namespace
 
-std::vector<ElementDesign> form1Design() {
+QString elementName(Element element, int number) {
+    const QString numbered = QString::number(number);
+    switch (element) {
+    case Element::Board:
+        return QStringLiteral("board");
+    case Element::Score:
+        return QStringLiteral("score");
+    case Element::Cell:
+        return QStringLiteral("cell") + numbered;
+    case Element::StrikeLine:
+        return QStringLiteral("strikeLine") + numbered;
+    case Element::NewGame:
+        return QStringLiteral("newGame");
+    case Element::About:
+        return QStringLiteral("about");
+    case Element::PlayAsX:
+        return QStringLiteral("playAsX");
+    case Element::PlayAsO:
+        return QStringLiteral("playAsO");
+    case Element::Frame:
+        return QStringLiteral("aiFrame");
+    case Element::Progress:
+        return QStringLiteral("progress");
+    case Element::DepthCaption:
+        return QStringLiteral("depthCaption");
+    case Element::DepthButton:
+        return QStringLiteral("depthButton") + numbered;
+    case Element::DepthOutline:
+        return QStringLiteral("depthOutline");
+    case Element::ReplyOutline:
+        return QStringLiteral("replyOutline");
+    case Element::Reply:
+        return QStringLiteral("reply");
+    case Element::Doubles:
+        return QStringLiteral("doubles");
+    case Element::Singles:
+        return QStringLiteral("singles");
+    }
+    return {};
+}
+
+std::vector<ElementDesign> mainWindowDesign() {
     std::vector<ElementDesign> rows;
     rows.push_back({.element = Element::Board,
-                    .name = "Image2",
                     .kind = Kind::Board,
                     .place = boardPlace,
                     .accessibleName = "Board",
                     .tabStop = 1});
     rows.push_back({.element = Element::Score,
-                    .name = "Label3",
                     .kind = Kind::Text,
                     .place = {1920, 3000, 975, 855},
                     .colours = Colours::TextOnWhite,
@@ -45,21 +84,18 @@ std::vector<ElementDesign> form1Design() {
     for (int cell = 1; cell <= 9; ++cell)
         rows.push_back({.element = Element::Cell,
                         .number = cell,
-                        .name = QStringLiteral("Image1(%1)").arg(cell),
                         .kind = Kind::Cell,
                         .place = cellPlaces[cell],
                         .accessibleName = QStringLiteral("Cell %1").arg(cell)});
     for (int line : strikeLineStacking)
         rows.push_back({.element = Element::StrikeLine,
                         .number = line,
-                        .name = QStringLiteral("Line1(%1)").arg(line),
                         .kind = Kind::StrikeLine,
                         .ends = strikeLines[line].ends,
                         .accessibleName =
                             QStringLiteral("Strike line, ") + QLatin1String(strikeLines[line].name),
                         .shown = false});
     rows.push_back({.element = Element::NewGame,
-                    .name = "Label5",
                     .kind = Kind::Button,
                     .place = {120, 3000, 1695, 495},
                     .caption = "New Game",
@@ -68,7 +104,6 @@ std::vector<ElementDesign> form1Design() {
                     .alignment = centred,
                     .tabStop = 2});
     rows.push_back({.element = Element::About,
-                    .name = "Label6",
                     .kind = Kind::Button,
                     .place = {120, 3480, 1695, 375},
                     .caption = "About",
@@ -77,7 +112,6 @@ std::vector<ElementDesign> form1Design() {
                     .alignment = centred,
                     .tabStop = 3});
     rows.push_back({.element = Element::PlayAsX,
-                    .name = "Label2",
                     .kind = Kind::Choice,
                     .place = {120, 6240, 1335, 375},
                     .caption = "   Play as X",
@@ -87,7 +121,6 @@ std::vector<ElementDesign> form1Design() {
                     .alignment = leftAligned,
                     .tabStop = 14});
     rows.push_back({.element = Element::PlayAsO,
-                    .name = "Label4",
                     .kind = Kind::Choice,
                     .place = {1560, 6240, 1335, 375},
                     .caption = "   Play as O",
@@ -97,14 +130,12 @@ std::vector<ElementDesign> form1Design() {
                     .tabStop = 15});
 
     rows.push_back({.element = Element::Frame,
-                    .name = "Frame1",
                     .kind = Kind::Frame,
                     .place = {120, 3960, 2775, 2175},
                     .caption = "AI",
                     .font = comicSans(8.4),
                     .colours = Colours::BlackOnWhite});
     rows.push_back({.element = Element::Progress,
-                    .name = "Label8",
                     .kind = Kind::Text,
                     .within = Within::Frame,
                     .place = {2160, 480, 495, 255},
@@ -112,7 +143,6 @@ std::vector<ElementDesign> form1Design() {
                     .colours = Colours::TextOnWhite,
                     .accessibleName = "Progress"});
     rows.push_back({.element = Element::DepthCaption,
-                    .name = "Label1",
                     .kind = Kind::Text,
                     .within = Within::Frame,
                     .place = {120, 240, 2535, 255},
@@ -122,7 +152,6 @@ std::vector<ElementDesign> form1Design() {
     for (int i = 1; i <= 8; ++i)
         rows.push_back({.element = Element::DepthButton,
                         .number = i,
-                        .name = QStringLiteral("Label7(%1)").arg(i),
                         .kind = Kind::Choice,
                         .within = Within::Frame,
                         .place = {120 + 240 * (i - 1), 480, 255, 255},
@@ -133,26 +162,22 @@ std::vector<ElementDesign> form1Design() {
                         .accessibleName = QStringLiteral("Thinking depth %1").arg(i),
                         .tabStop = 3 + i});
     rows.push_back({.element = Element::DepthOutline,
-                    .name = "Shape3",
                     .kind = Kind::Outline,
                     .within = Within::Frame,
                     .place = {120, 240, 2535, 495},
                     .accessibleName = "Outline of the thinking depth"});
     rows.push_back({.element = Element::ReplyOutline,
-                    .name = "Shape1",
                     .kind = Kind::Outline,
                     .within = Within::Frame,
                     .place = {120, 720, 2535, 975},
                     .accessibleName = "Outline of the reply"});
     rows.push_back({.element = Element::Reply,
-                    .name = "Text1",
                     .kind = Kind::ReplyBox,
                     .within = Within::Frame,
                     .place = {240, 840, 2295, 735},
                     .font = comicSans(9),
                     .accessibleName = "Computer's reply"});
     rows.push_back({.element = Element::Doubles,
-                    .name = "Option1",
                     .kind = Kind::Option,
                     .within = Within::Frame,
                     .place = {120, 1800, 1455, 255},
@@ -162,7 +187,6 @@ std::vector<ElementDesign> form1Design() {
                                "hit rather than a double hit.",
                     .tabStop = 12});
     rows.push_back({.element = Element::Singles,
-                    .name = "Option2",
                     .kind = Kind::Option,
                     .within = Within::Frame,
                     .place = {1440, 1800, 1215, 255},

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/form1.h"
+#include "ui/mainwindow.h"
 
 #include "elements/announcer.h"
 #include "elements/buttonlabel.h"
@@ -22,7 +22,7 @@
 #include "ui/accessibility.h"
 #include "ui/boardcell.h"
 #include "ui/fonts.h"
-#include "ui/form1design.h"
+#include "ui/mainwindowdesign.h"
 #include "ui/placement.h"
 #include "ui/resources.h"
 #include "ui/sidechoice.h"
@@ -148,7 +148,7 @@ template <typename Element> Element* as(QWidget* element) {
 
 } // namespace
 
-Form1::Form1(Runtime& runtime, QWidget* parent)
+MainWindow::MainWindow(Runtime& runtime, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
@@ -156,7 +156,7 @@ Form1::Form1(Runtime& runtime, QWidget* parent)
     , m_services(runtime)
     , m_game(m_services) {
     installAccessibility();
-    setObjectName(QStringLiteral("Form1"));
+    setObjectName(QStringLiteral("mainWindow"));
     setWindowTitle(programName);
     setWindowIcon(programIcon());
     // The designed place is the client area's; the frame is kept on the screen once it is known.
@@ -178,26 +178,26 @@ Form1::Form1(Runtime& runtime, QWidget* parent)
     setUpKeyboard();
 }
 
-Form1::~Form1() = default;
+MainWindow::~MainWindow() = default;
 
 // The window has no maximise button, but some window managers offer to maximise it all the same,
 // by a key or a double click on the title bar; it keeps its size and stays where it is.
-void Form1::changeEvent(QEvent* event) {
+void MainWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMaximized))
         setWindowState(windowState() & ~Qt::WindowMaximized);
 }
 
 // The elements are made from the back to the front: each lies above those made before it.
-void Form1::buildWindow() {
+void MainWindow::buildWindow() {
     QMap<int, QWidget*> tabStops;
-    for (const ElementDesign& design : form1Design()) {
+    for (const ElementDesign& design : mainWindowDesign()) {
         QWidget* parent =
             design.within == Within::Frame ? static_cast<QWidget*>(m_aiFrame) : m_clientArea;
         if (!parent)
-            qFatal("%s is designed before its frame", qPrintable(design.name));
+            qFatal("%s is designed before its frame", qPrintable(elementName(design.element, design.number)));
         QWidget* element = make(design, parent);
-        element->setObjectName(design.name);
+        element->setObjectName(elementName(design.element, design.number));
         if (design.kind != Kind::StrikeLine)
             element->setGeometry(twipsRect(design.place));
         if (!design.accessibleName.isEmpty())
@@ -216,13 +216,13 @@ void Form1::buildWindow() {
     m_announcer->setObjectName(QStringLiteral("Announcer"));
 
     m_flashTimer = new QTimer(this);
-    m_flashTimer->setObjectName(QStringLiteral("Timer1"));
+    m_flashTimer->setObjectName(QStringLiteral("newGameFlash"));
     m_flashTimer->setInterval(500);
-    connect(m_flashTimer, &QTimer::timeout, this, &Form1::flashNewGame);
+    connect(m_flashTimer, &QTimer::timeout, this, &MainWindow::flashNewGame);
 }
 
 // Each element to its member, and each that acts to its handler.
-void Form1::bind(const ElementDesign& design, QWidget* element) {
+void MainWindow::bind(const ElementDesign& design, QWidget* element) {
     switch (design.element) {
     case Element::Board:
         m_board = as<ImageBox>(element);
@@ -234,7 +234,7 @@ void Form1::bind(const ElementDesign& design, QWidget* element) {
         return;
     case Element::Cell: {
         if (!m_board)
-            qFatal("%s is designed before the board", qPrintable(design.name));
+            qFatal("%s is designed before the board", qPrintable(elementName(design.element, design.number)));
         auto* cell = as<BoardCell>(element);
         cell->setBoard(*m_board);
         cell->setGame(m_game);
@@ -248,11 +248,11 @@ void Form1::bind(const ElementDesign& design, QWidget* element) {
         return;
     case Element::NewGame:
         m_newGame = as<ButtonLabel>(element);
-        connect(m_newGame, &ButtonLabel::clicked, this, &Form1::newGameClick);
+        connect(m_newGame, &ButtonLabel::clicked, this, &MainWindow::newGameClick);
         return;
     case Element::About:
         m_about = as<ButtonLabel>(element);
-        connect(m_about, &ButtonLabel::clicked, this, &Form1::aboutClick);
+        connect(m_about, &ButtonLabel::clicked, this, &MainWindow::aboutClick);
         return;
     case Element::PlayAsX:
         m_playAsX = as<ButtonLabel>(element);
