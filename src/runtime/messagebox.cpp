@@ -13,34 +13,35 @@ namespace morvel {
 
 namespace {
 
-QMessageBox::Icon iconOf(int style) {
-    switch (style & boxstyle::iconMask) {
-    case boxstyle::critical:
+QMessageBox::Icon iconOf(BoxIcon icon) {
+    switch (icon) {
+    case BoxIcon::Critical:
         return QMessageBox::Critical;
-    case boxstyle::question:
+    case BoxIcon::Question:
         return QMessageBox::Question;
-    case boxstyle::information:
+    case BoxIcon::Information:
         return QMessageBox::Information;
-    default:
-        return QMessageBox::NoIcon;
+    case BoxIcon::None:
+        break;
     }
+    return QMessageBox::NoIcon;
 }
 
 } // namespace
 
-void configureMessageBox(QMessageBox& box, const QString& text, int style,
+void configureMessageBox(QMessageBox& box, const QString& text, BoxStyle style,
                          const std::optional<QString>& title) {
     box.setText(text);
     box.setWindowTitle(title.value_or(programName));
-    box.setIcon(iconOf(style));
-    if ((style & boxstyle::buttonsMask) == boxstyle::yesNo) {
+    box.setIcon(iconOf(style.icon));
+    if (style.buttons == BoxButtons::YesNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(QMessageBox::Yes);
     } else {
         box.setStandardButtons(QMessageBox::Ok);
     }
     box.setWindowModality(Qt::ApplicationModal);
-    if (style & boxstyle::systemModal)
+    if (style.systemModal)
         box.setWindowFlag(Qt::WindowStaysOnTopHint);
 }
 
@@ -78,14 +79,14 @@ void centreOnOwner(QMessageBox& box, const QWidget& owner) {
     new Centring(box, owner);
 }
 
-int answerOf(QMessageBox::StandardButton button) {
+BoxAnswer answerOf(QMessageBox::StandardButton button) {
     switch (button) {
     case QMessageBox::Yes:
-        return boxanswer::yes;
+        return BoxAnswer::Yes;
     case QMessageBox::No:
-        return boxanswer::no;
+        return BoxAnswer::No;
     default:
-        return boxanswer::ok;
+        return BoxAnswer::Ok;
     }
 }
 

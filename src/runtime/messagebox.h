@@ -4,7 +4,9 @@
 
 #pragma once
 
-// How a message-box style value and title become a QMessageBox, and what its answer is worth.
+// How a message box's style and title become a QMessageBox, and which answer its button gives.
+
+#include "runtime/runtime.h"
 
 #include <QMessageBox>
 
@@ -12,10 +14,10 @@
 
 namespace morvel {
 
-void configureMessageBox(QMessageBox& box, const QString& text, int style,
+void configureMessageBox(QMessageBox& box, const QString& text, BoxStyle style,
                          const std::optional<QString>& title);
 
-int answerOf(QMessageBox::StandardButton button);
+BoxAnswer answerOf(QMessageBox::StandardButton button);
 
 // Opens the box with its client area centred on its owner's, where the window system lets a
 // program place its windows. Qt's own guess at the frames puts it a title bar's height too high.

@@ -50,8 +50,8 @@ MonthDay QtRuntime::today() const {
 }
 
 // The owner, not the active window: between two boxes no window is active.
-int QtRuntime::messageBox(QWidget& owner, const QString& text, int style,
-                          const std::optional<QString>& title) {
+BoxAnswer QtRuntime::messageBox(QWidget& owner, const QString& text, BoxStyle style,
+                                const std::optional<QString>& title) {
     QMessageBox box(&owner);
     configureMessageBox(box, text, style, title);
     centreOnOwner(box, owner);

@@ -17,8 +17,8 @@ public:
     float random() override;
     void reseed() override;
     MonthDay today() const override;
-    int messageBox(QWidget& owner, const QString& text, int style,
-                   const std::optional<QString>& title = std::nullopt) override;
+    BoxAnswer messageBox(QWidget& owner, const QString& text, BoxStyle style,
+                         const std::optional<QString>& title = std::nullopt) override;
     void show(QWidget& window) override;
     void showActive(QWidget& window) override;
     bool ownTitleBars() override;

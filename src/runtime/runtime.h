@@ -24,23 +24,20 @@ struct MonthDay {
     int day;   // 1 to 31
 };
 
-// Message-box style bits, and the answers a box gives.
-namespace boxstyle {
-inline constexpr int okOnly = 0;
-inline constexpr int yesNo = 4;
-inline constexpr int critical = 16;
-inline constexpr int question = 32;
-inline constexpr int information = 64;
-inline constexpr int systemModal = 4096;
-inline constexpr int buttonsMask = 0xf; // which buttons: OK alone, or Yes and No
-inline constexpr int iconMask = 0x70;   // which icon, if any
-} // namespace boxstyle
+// What a message box looks like: its buttons, its icon, and whether it stays above every window.
+enum class BoxButtons { Ok, YesNo };
+enum class BoxIcon { None, Critical, Question, Information };
 
-namespace boxanswer {
-inline constexpr int ok = 1;
-inline constexpr int yes = 6;
-inline constexpr int no = 7;
-} // namespace boxanswer
+struct BoxStyle {
+    BoxButtons buttons = BoxButtons::Ok;
+    BoxIcon icon = BoxIcon::None;
+    bool systemModal = false;
+
+    friend bool operator==(const BoxStyle&, const BoxStyle&) = default;
+};
+
+// The button a box was closed with.
+enum class BoxAnswer { Ok, Yes, No };
 
 class Runtime {
 public:
@@ -53,8 +50,8 @@ public:
     virtual MonthDay today() const = 0;
     // A modal box that belongs to `owner`, the window that asks: the window system keeps it above
     // that window. Returns the answer. Without a title the box bears the program's name.
-    virtual int messageBox(QWidget& owner, const QString& text, int style,
-                           const std::optional<QString>& title = std::nullopt) = 0;
+    virtual BoxAnswer messageBox(QWidget& owner, const QString& text, BoxStyle style,
+                                 const std::optional<QString>& title = std::nullopt) = 0;
     // Shows a window and returns once the window system has exposed it and it is painted, or
     // after a second at the most.
     virtual void show(QWidget& window) = 0;

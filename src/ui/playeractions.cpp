@@ -27,8 +27,8 @@ void MainWindow::cellClick(int index) {
 void MainWindow::newGameClick() {
     m_game.newGame([this] {
         return m_runtime.messageBox(*this, QStringLiteral("Shall I start first?"),
-                                    boxstyle::yesNo | boxstyle::question,
-                                    QStringLiteral("First?")) == boxanswer::yes;
+                                    BoxStyle{BoxButtons::YesNo, BoxIcon::Question},
+                                    QStringLiteral("First?")) == BoxAnswer::Yes;
     });
 }
 

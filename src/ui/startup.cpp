@@ -26,15 +26,15 @@ void MainWindow::load() {
     if (isToday(m_runtime, 10, 18)) {
         m_runtime.messageBox(
             *this, QStringLiteral("I'm sorry but today it's my day off... Come back tommorow."),
-            boxstyle::information, QStringLiteral("Oh it's Oct 18!!!"));
+            BoxStyle{.icon = BoxIcon::Information}, QStringLiteral("Oh it's Oct 18!!!"));
         m_runtime.end();
     }
     if (isToday(m_runtime, 7, 28))
         m_runtime.messageBox(*this, QStringLiteral("HAPPY BIRTHDAY PELLARY!!!"),
-                             boxstyle::systemModal, QString());
+                             BoxStyle{.systemModal = true}, QString());
     if (isToday(m_runtime, 6, 24))
         m_runtime.messageBox(*this, QStringLiteral("HAPPY BIRTHDAY GORVANE!!!"),
-                             boxstyle::systemModal, QString());
+                             BoxStyle{.systemModal = true}, QString());
 }
 
 void MainWindow::aboutClick() {
@@ -49,15 +49,15 @@ void MainWindow::aboutClick() {
         QStringLiteral(" to internally represent the table. Well I hope I can play"),
         QStringLiteral(" at depth 8 on my old 486 now... ;-)"),
     };
-    m_runtime.messageBox(*this, dedication.join(QLatin1String("\r\n")), boxstyle::information,
-                         QStringLiteral("About"));
+    m_runtime.messageBox(*this, dedication.join(QLatin1String("\r\n")),
+                         BoxStyle{.icon = BoxIcon::Information}, QStringLiteral("About"));
     m_runtime.messageBox(*this,
                          QStringLiteral("Visit my homepage for more freeware!!!  ") +
                              QStringLiteral(MORVEL_HOMEPAGE),
-                         boxstyle::okOnly);
+                         BoxStyle{});
     m_runtime.messageBox(
         *this, QStringLiteral("AND IF I WRITE THIS CODE ONCE MORE, I'M GONNA COMMIT SUICIDE!!!"),
-        boxstyle::critical, QStringLiteral("AAAAAAAARGH!!!"));
+        BoxStyle{.icon = BoxIcon::Critical}, QStringLiteral("AAAAAAAARGH!!!"));
 }
 
 } // namespace morvel

@@ -78,8 +78,8 @@ private slots:
                 box->close();
         });
         QWidget game;
-        const int answer = runtime.messageBox(game, QStringLiteral("Shall I start first?"),
-                                              boxstyle::yesNo | boxstyle::question);
+        const BoxAnswer answer = runtime.messageBox(game, QStringLiteral("Shall I start first?"),
+                                                    BoxStyle{BoxButtons::YesNo, BoxIcon::Question});
         QVERIFY(exposed);
         QVERIFY(text.isValid());
         QCOMPARE(frame, QMargins());
@@ -89,7 +89,7 @@ private slots:
         QCOMPARE(bar.width(), boxWidth - 2 * TitleBar::edge);
         QVERIFY2(text.top() >= bar.bottom(),
                  qPrintable(QStringLiteral("text at %1").arg(text.top())));
-        QCOMPARE(answer, boxanswer::no);
+        QCOMPARE(answer, BoxAnswer::No);
     }
 };
 

@@ -98,7 +98,8 @@ private slots:
             QTest::keyClick(box, Qt::Key_Escape);
         });
         QWidget game;
-        runtime.messageBox(game, QStringLiteral("HAPPY BIRTHDAY"), boxstyle::systemModal, title);
+        runtime.messageBox(game, QStringLiteral("HAPPY BIRTHDAY"), BoxStyle{.systemModal = true},
+                           title);
         QCOMPARE(netWmName, shown);
         QCOMPARE(wmName, shown);
     }

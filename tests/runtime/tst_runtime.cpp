@@ -40,25 +40,30 @@ private slots:
     }
 
     void messageBoxMapping_data() {
-        QTest::addColumn<int>("style");
+        QTest::addColumn<BoxStyle>("style");
         QTest::addColumn<int>("buttons");
         QTest::addColumn<int>("icon");
         QTest::addColumn<bool>("onTop");
         const int ok = QMessageBox::Ok;
         const int yesNo = QMessageBox::Yes | QMessageBox::No;
-        QTest::newRow("0: OK alone") << 0 << ok << int(QMessageBox::NoIcon) << false;
-        QTest::newRow("4: Yes and No") << 4 << yesNo << int(QMessageBox::NoIcon) << false;
-        QTest::newRow("16: error") << 16 << ok << int(QMessageBox::Critical) << false;
-        QTest::newRow("36: question, Yes and No")
-            << 36 << yesNo << int(QMessageBox::Question) << false;
-        QTest::newRow("64: information") << 64 << ok << int(QMessageBox::Information) << false;
-        QTest::newRow("4096: system-modal") << 4096 << ok << int(QMessageBox::NoIcon) << true;
-        QTest::newRow("4160: information, system-modal")
-            << 4160 << ok << int(QMessageBox::Information) << true;
+        QTest::newRow("OK alone") << BoxStyle{} << ok << int(QMessageBox::NoIcon) << false;
+        QTest::newRow("Yes and No")
+            << BoxStyle{.buttons = BoxButtons::YesNo} << yesNo << int(QMessageBox::NoIcon) << false;
+        QTest::newRow("error") << BoxStyle{.icon = BoxIcon::Critical} << ok
+                               << int(QMessageBox::Critical) << false;
+        QTest::newRow("question, Yes and No") << BoxStyle{BoxButtons::YesNo, BoxIcon::Question}
+                                              << yesNo << int(QMessageBox::Question) << false;
+        QTest::newRow("information") << BoxStyle{.icon = BoxIcon::Information} << ok
+                                     << int(QMessageBox::Information) << false;
+        QTest::newRow("system-modal")
+            << BoxStyle{.systemModal = true} << ok << int(QMessageBox::NoIcon) << true;
+        QTest::newRow("information, system-modal")
+            << BoxStyle{.icon = BoxIcon::Information, .systemModal = true} << ok
+            << int(QMessageBox::Information) << true;
     }
 
     void messageBoxMapping() {
-        QFETCH(int, style);
+        QFETCH(BoxStyle, style);
         QFETCH(int, buttons);
         QFETCH(int, icon);
         QFETCH(bool, onTop);
@@ -74,10 +79,10 @@ private slots:
 
     void messageBoxTitles() {
         QMessageBox untitled;
-        configureMessageBox(untitled, "text", 0, std::nullopt);
+        configureMessageBox(untitled, "text", {}, std::nullopt);
         QCOMPARE(untitled.windowTitle(), QStringLiteral("Morvel"));
         QMessageBox emptyTitle;
-        configureMessageBox(emptyTitle, "text", 0, QString());
+        configureMessageBox(emptyTitle, "text", {}, QString());
         QCOMPARE(emptyTitle.windowTitle(), QString());
     }
 
@@ -112,16 +117,16 @@ private slots:
     // The question's default button is Yes; Escape and the close button answer No.
     void questionAnswers_data() {
         QTest::addColumn<QString>("how");
-        QTest::addColumn<int>("answer");
-        QTest::newRow("Return") << "Return" << boxanswer::yes;
-        QTest::newRow("Escape") << "Escape" << boxanswer::no;
-        QTest::newRow("close button") << "close" << boxanswer::no;
-        QTest::newRow("No button") << "No" << boxanswer::no;
+        QTest::addColumn<BoxAnswer>("answer");
+        QTest::newRow("Return") << "Return" << BoxAnswer::Yes;
+        QTest::newRow("Escape") << "Escape" << BoxAnswer::No;
+        QTest::newRow("close button") << "close" << BoxAnswer::No;
+        QTest::newRow("No button") << "No" << BoxAnswer::No;
     }
 
     void questionAnswers() {
         QFETCH(QString, how);
-        QFETCH(int, answer);
+        QFETCH(BoxAnswer, answer);
         QtRuntime runtime;
         QWidget game;
         bool shown = false;
@@ -140,7 +145,8 @@ private slots:
                 box->button(QMessageBox::No)->click();
         });
         QCOMPARE(runtime.messageBox(game, QStringLiteral("Shall I start first?"),
-                                    boxstyle::yesNo | boxstyle::question, QStringLiteral("First?")),
+                                    BoxStyle{BoxButtons::YesNo, BoxIcon::Question},
+                                    QStringLiteral("First?")),
                  answer);
         QVERIFY(shown);
     }
@@ -176,15 +182,15 @@ private slots:
             owner = box->windowHandle() ? box->windowHandle()->transientParent() : nullptr;
             box->close();
         });
-        runtime.messageBox(game, QStringLiteral("About"), boxstyle::information,
+        runtime.messageBox(game, QStringLiteral("About"), BoxStyle{.icon = BoxIcon::Information},
                            QStringLiteral("About"));
         QCOMPARE(owner, game.windowHandle());
     }
 
     void answers() {
-        QCOMPARE(answerOf(QMessageBox::Yes), 6);
-        QCOMPARE(answerOf(QMessageBox::No), 7);
-        QCOMPARE(answerOf(QMessageBox::Ok), 1);
+        QCOMPARE(answerOf(QMessageBox::Yes), BoxAnswer::Yes);
+        QCOMPARE(answerOf(QMessageBox::No), BoxAnswer::No);
+        QCOMPARE(answerOf(QMessageBox::Ok), BoxAnswer::Ok);
     }
 };
 

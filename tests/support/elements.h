@@ -8,7 +8,6 @@
 
 #include "ui/mainwindowdesign.h"
 
-#include <QMetaType>
 #include <QTimer>
 #include <QWidget>
 
@@ -41,6 +40,3 @@ inline QTimer* flashTimer(const QWidget& mainWindow) {
 }
 
 } // namespace morvel::test
-
-Q_DECLARE_METATYPE(morvel::Element)
-Q_DECLARE_METATYPE(morvel::test::DesignElement)

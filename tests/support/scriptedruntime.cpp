@@ -25,19 +25,19 @@ void ScriptedRuntime::reseed() {
     log << QStringLiteral("reseed");
 }
 
-int ScriptedRuntime::messageBox(QWidget&, const QString& text, int style,
-                                const std::optional<QString>& title) {
+BoxAnswer ScriptedRuntime::messageBox(QWidget&, const QString& text, BoxStyle style,
+                                      const std::optional<QString>& title) {
     const ShownBox box{text, style, title};
     boxes.push_back(box);
     log << QStringLiteral("box ") + title.value_or(QStringLiteral("(no title)"));
     if (onBox)
         onBox(box);
     if (!answers.empty()) {
-        const int answer = answers.front();
+        const BoxAnswer answer = answers.front();
         answers.pop_front();
         return answer;
     }
-    return (style & boxstyle::buttonsMask) == boxstyle::yesNo ? boxanswer::no : boxanswer::ok;
+    return style.buttons == BoxButtons::YesNo ? BoxAnswer::No : BoxAnswer::Ok;
 }
 
 void ScriptedRuntime::show(QWidget& window) {

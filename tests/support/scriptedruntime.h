@@ -21,7 +21,7 @@ namespace morvel::test {
 
 struct ShownBox {
     QString text;
-    int style;
+    BoxStyle style;
     std::optional<QString> title;
 };
 
@@ -33,8 +33,8 @@ public:
     float random() override;
     void reseed() override;
     MonthDay today() const override { return date; }
-    int messageBox(QWidget& owner, const QString& text, int style,
-                   const std::optional<QString>& title = std::nullopt) override;
+    BoxAnswer messageBox(QWidget& owner, const QString& text, BoxStyle style,
+                         const std::optional<QString>& title = std::nullopt) override;
     void show(QWidget& window) override;
     void showActive(QWidget& window) override;
     bool ownTitleBars() override { return titleBars; }
@@ -52,7 +52,7 @@ public:
     bool titleBars = false;
 
     // Answers come from here first; once it is empty, No for a Yes/No box and OK otherwise.
-    std::deque<int> answers;
+    std::deque<BoxAnswer> answers;
     std::vector<ShownBox> boxes;
     std::function<void(const ShownBox&)> onBox;
 

@@ -99,7 +99,7 @@ private slots:
 
     void cellsTellWhatTheyHold() {
         Window window;
-        window.runtime.answers = {boxanswer::yes};
+        window.runtime.answers = {BoxAnswer::Yes};
         window.runtime.draws = {0.0f, 0.5f}; // the board picture, then the computer opens on 5
         window.click(window.label(Element::NewGame));
         QCOMPARE(accessible(window, Element::Cell, 5)->text(QAccessible::Name),
@@ -186,7 +186,7 @@ private slots:
     // as a click does nothing then; the opening stone lands on an empty board.
     void pressesDoNothingWhileAModalBoxBlocks() {
         Window window;
-        window.runtime.answers = {boxanswer::yes};
+        window.runtime.answers = {BoxAnswer::Yes};
         window.runtime.draws = {0.0f, 0.5f, 0.0f}; // the board picture; the computer opens on 5
         window.runtime.onBox = [&](const test::ShownBox&) {
             QMessageBox modal;

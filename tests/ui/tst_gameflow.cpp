@@ -15,8 +15,6 @@
 using namespace morvel;
 using morvel::test::Window;
 
-Q_DECLARE_METATYPE(morvel::Phase)
-
 namespace {
 
 // A position in the middle of a game, as after the computer's last answer.
@@ -136,16 +134,15 @@ private slots:
     }
 
     void newGameIsTold_data() {
-        QTest::addColumn<int>("answer");
+        QTest::addColumn<BoxAnswer>("answer");
         QTest::addColumn<QString>("told");
-        QTest::newRow("the player begins") << int(boxanswer::no) << "Let's start... Your turn.";
+        QTest::newRow("the player begins") << (BoxAnswer::No) << "Let's start... Your turn.";
         QTest::newRow("the computer opens")
-            << int(boxanswer::yes)
-            << "Let's start... Computer plays O in row 2, column 2. Your turn.";
+            << (BoxAnswer::Yes) << "Let's start... Computer plays O in row 2, column 2. Your turn.";
     }
 
     void newGameIsTold() {
-        QFETCH(int, answer);
+        QFETCH(BoxAnswer, answer);
         QFETCH(QString, told);
         Window window;
         window.runtime.answers = {answer};
@@ -282,22 +279,22 @@ private slots:
     }
 
     void newGame_data() {
-        QTest::addColumn<int>("answer");
+        QTest::addColumn<BoxAnswer>("answer");
         QTest::addColumn<float>("r");
         QTest::addColumn<int>("opening");
-        QTest::newRow("No") << boxanswer::no << 0.0f << 0;
-        QTest::newRow("Yes, lowest draw opens cell 1") << boxanswer::yes << 0.0f << 1;
-        QTest::newRow("Yes, middle draw opens cell 5") << boxanswer::yes << 0.5f << 5;
-        QTest::newRow("Yes, highest draw opens cell 9") << boxanswer::yes << 0.9999f << 9;
-        QTest::newRow("Yes, 1/16 gives 0.5, rounded to cell 1") << boxanswer::yes << 0.0625f << 1;
+        QTest::newRow("No") << BoxAnswer::No << 0.0f << 0;
+        QTest::newRow("Yes, lowest draw opens cell 1") << BoxAnswer::Yes << 0.0f << 1;
+        QTest::newRow("Yes, middle draw opens cell 5") << BoxAnswer::Yes << 0.5f << 5;
+        QTest::newRow("Yes, highest draw opens cell 9") << BoxAnswer::Yes << 0.9999f << 9;
+        QTest::newRow("Yes, 1/16 gives 0.5, rounded to cell 1") << BoxAnswer::Yes << 0.0625f << 1;
         QTest::newRow("Yes, just above 1/16 opens cell 2")
-            << boxanswer::yes << 0.0625f + 1 / 16777216.0f << 2;
-        QTest::newRow("Yes, 13/16 gives 6.5, rounded to cell 7") << boxanswer::yes << 0.8125f << 7;
-        QTest::newRow("Yes, 15/16 gives 7.5, rounded to cell 9") << boxanswer::yes << 0.9375f << 9;
+            << BoxAnswer::Yes << 0.0625f + 1 / 16777216.0f << 2;
+        QTest::newRow("Yes, 13/16 gives 6.5, rounded to cell 7") << BoxAnswer::Yes << 0.8125f << 7;
+        QTest::newRow("Yes, 15/16 gives 7.5, rounded to cell 9") << BoxAnswer::Yes << 0.9375f << 9;
     }
 
     void newGame() {
-        QFETCH(int, answer);
+        QFETCH(BoxAnswer, answer);
         QFETCH(float, r);
         QFETCH(int, opening);
         Window window;
@@ -316,7 +313,7 @@ private slots:
 
         const test::ShownBox& box = window.runtime.boxes.back();
         QCOMPARE(box.text, QStringLiteral("Shall I start first?"));
-        QCOMPARE(box.style, 36);
+        QCOMPARE(box.style, (BoxStyle{BoxButtons::YesNo, BoxIcon::Question}));
         QCOMPARE(box.title, std::optional<QString>(QStringLiteral("First?")));
         QCOMPARE(window.runtime.log.mid(0, 3), (QStringList{"reseed", "draw", "box First?"}));
         QCOMPARE(window.pictureOf(window.board()), 21);

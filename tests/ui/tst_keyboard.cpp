@@ -17,8 +17,6 @@
 using namespace morvel;
 using morvel::test::Window;
 
-Q_DECLARE_METATYPE(std::optional<morvel::test::DesignElement>)
-
 namespace {
 
 // An element to focus, or none: the focus stays on the window itself.

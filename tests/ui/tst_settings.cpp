@@ -54,7 +54,7 @@ private slots:
         QFETCH(int, computerFirst);
         Window window;
         window.click(window.element(side));
-        window.runtime.answers = {boxanswer::yes};
+        window.runtime.answers = {BoxAnswer::Yes};
         window.click(window.label(Element::NewGame));
         const int opening = window.tags().indexOf('X') + 1;
         QVERIFY(window.pictureOf(opening) >= computerFirst);

@@ -106,7 +106,7 @@ private:
             const bool yes = pick(2);
             action = yes ? "New Game, Yes" : "New Game, No";
             newGame = window.label(Element::NewGame)->isEnabled();
-            window.runtime.answers = {yes ? boxanswer::yes : boxanswer::no};
+            window.runtime.answers = {yes ? BoxAnswer::Yes : BoxAnswer::No};
             window.click(window.label(Element::NewGame));
             window.runtime.answers.clear();
             break;

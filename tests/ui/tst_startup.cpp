@@ -62,17 +62,20 @@ private slots:
         QTest::addColumn<int>("month");
         QTest::addColumn<int>("day");
         QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("style");
+        QTest::addColumn<BoxStyle>("style");
         QTest::addColumn<QString>("title");
         QTest::addColumn<bool>("ends");
-        QTest::newRow("an ordinary day") << 3 << 15 << QString() << 0 << QString() << false;
+        QTest::newRow("an ordinary day")
+            << 3 << 15 << QString() << BoxStyle{} << QString() << false;
         QTest::newRow("1 April shows nothing at start-up")
-            << 4 << 1 << QString() << 0 << QString() << false;
+            << 4 << 1 << QString() << BoxStyle{} << QString() << false;
         QTest::newRow("18 October")
-            << 10 << 18 << "I'm sorry but today it's my day off... Come back tommorow." << 64
-            << "Oh it's Oct 18!!!" << true;
-        QTest::newRow("28 July") << 7 << 28 << "HAPPY BIRTHDAY PELLARY!!!" << 4096 << "" << false;
-        QTest::newRow("24 June") << 6 << 24 << "HAPPY BIRTHDAY GORVANE!!!" << 4096 << "" << false;
+            << 10 << 18 << "I'm sorry but today it's my day off... Come back tommorow."
+            << BoxStyle{.icon = BoxIcon::Information} << "Oh it's Oct 18!!!" << true;
+        QTest::newRow("28 July") << 7 << 28 << "HAPPY BIRTHDAY PELLARY!!!"
+                                 << BoxStyle{.systemModal = true} << "" << false;
+        QTest::newRow("24 June") << 6 << 24 << "HAPPY BIRTHDAY GORVANE!!!"
+                                 << BoxStyle{.systemModal = true} << "" << false;
         for (const auto& [month, day] : {std::pair{10, 17},
                                          {10, 19},
                                          {9, 18},
@@ -84,14 +87,14 @@ private slots:
                                          {8, 28},
                                          {5, 24}})
             QTest::addRow("%d/%d, a day near one of them", day, month)
-                << month << day << QString() << 0 << QString() << false;
+                << month << day << QString() << BoxStyle{} << QString() << false;
     }
 
     void calendar() {
         QFETCH(int, month);
         QFETCH(int, day);
         QFETCH(QString, text);
-        QFETCH(int, style);
+        QFETCH(BoxStyle, style);
         QFETCH(QString, title);
         QFETCH(bool, ends);
         Window window;
@@ -201,17 +204,17 @@ private slots:
             " to internally represent the table. Well I hope I can play\r\n"
             " at depth 8 on my old 486 now... ;-)";
         QCOMPARE(boxes[0].text, dedication);
-        QCOMPARE(boxes[0].style, 64);
+        QCOMPARE(boxes[0].style, BoxStyle{.icon = BoxIcon::Information});
         QCOMPARE(boxes[0].title, std::optional<QString>("About"));
 
         QVERIFY(boxes[1].text.startsWith("Visit my homepage for more freeware!!!  "));
         QVERIFY(boxes[1].text.size() > QString("Visit my homepage for more freeware!!!  ").size());
-        QCOMPARE(boxes[1].style, 0);
+        QCOMPARE(boxes[1].style, BoxStyle{});
         QVERIFY(!boxes[1].title.has_value());
 
         QCOMPARE(boxes[2].text,
                  QStringLiteral("AND IF I WRITE THIS CODE ONCE MORE, I'M GONNA COMMIT SUICIDE!!!"));
-        QCOMPARE(boxes[2].style, 16);
+        QCOMPARE(boxes[2].style, BoxStyle{.icon = BoxIcon::Critical});
         QCOMPARE(boxes[2].title, std::optional<QString>("AAAAAAAARGH!!!"));
     }
 };
