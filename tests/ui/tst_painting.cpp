@@ -231,7 +231,7 @@ private slots:
         for (int i = 1; i <= 8; ++i)
             elements << QStringLiteral("Label7(%1)").arg(i);
         for (int box = 0; box < 9; ++box)
-            elements << QStringLiteral("inspector Text1(%1)").arg(box);
+            elements << QStringLiteral("inspector ratingOfCell%1").arg(box + 1);
         for (bool dark : {false, true}) {
             for (const QString& element : elements)
                 QTest::addRow("%s, %s", dark ? "dark" : "light", qPrintable(element))
@@ -252,7 +252,7 @@ private slots:
             QImage image;
             if (element.startsWith("inspector ")) {
                 Form2& inspector = window.form->inspector();
-                inspector.setBoxText(element.mid(16, 1).toInt(), QStringLiteral("-0.25"));
+                inspector.setBoxText(element.right(1).toInt() - 1, QStringLiteral("-0.25"));
                 auto* box = inspector.findChild<QWidget*>(element.mid(10));
                 box->show();
                 image = inspector.grab().toImage().copy(
