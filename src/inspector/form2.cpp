@@ -6,10 +6,10 @@
 
 #include "elements/announcer.h"
 #include "elements/classicpalette.h"
-#include "elements/colorvalue.h"
 #include "elements/label.h"
 #include "elements/lineshape.h"
 #include "elements/twips.h"
+#include "inspector/inspectordesign.h"
 #include "inspector/ratingstable.h"
 #include "runtime/runtime.h"
 
@@ -22,29 +22,46 @@ namespace morvel {
 
 namespace {
 
-// The rating boxes, box k - 1 for cell k, laid out like the board.
-constexpr std::array<TwipsPlace, 9> boxPlaces{{
-    {.left = 240, .top = 240, .width = 855, .height = 735},
-    {.left = 1320, .top = 240, .width = 855, .height = 735},
-    {.left = 2400, .top = 240, .width = 855, .height = 735},
-    {.left = 240, .top = 1200, .width = 855, .height = 855},
-    {.left = 1320, .top = 1200, .width = 855, .height = 855},
-    {.left = 2400, .top = 1200, .width = 855, .height = 855},
-    {.left = 240, .top = 2280, .width = 855, .height = 735},
-    {.left = 1320, .top = 2280, .width = 855, .height = 735},
-    {.left = 2400, .top = 2280, .width = 855, .height = 735},
-}};
+Label* makeRating(const InspectorElementDesign& design, QWidget* parent) {
+    // Read-only one-line boxes; a screen reader hears of their texts only once they show.
+    auto* rating = new Label(QString(), parent);
+    rating->setGeometry(twipsRect(design.place));
+    rating->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    rating->setContentsMargins(2, 0, 2, 0);
+    if (design.backColour)
+        rating->setBackColor(*design.backColour);
+    return rating;
+}
 
-// The grid lines 1 to 4 in the gaps between the boxes (index 0 unused).
-constexpr std::array<TwipsEnds, 5> gridEnds{{
-    {},
-    {.x1 = 1200, .y1 = 120, .x2 = 1200, .y2 = 3000}, // between the first and second columns
-    {.x1 = 3360, .y1 = 2160, .x2 = 120, .y2 = 2160}, // between the second and third rows
-    {.x1 = 3360, .y1 = 1080, .x2 = 120, .y2 = 1080}, // between the first and second rows
-    {.x1 = 2280, .y1 = 120, .x2 = 2280, .y2 = 3000}, // between the second and third columns
-}};
+QWidget* make(const InspectorElementDesign& design, QWidget* parent) {
+    switch (design.element) {
+    case InspectorElement::GridLine: {
+        auto* line = new LineShape(parent, design.lineWidth);
+        line->setEnds(design.ends);
+        return line;
+    }
+    case InspectorElement::Ratings: {
+        auto* ratings = new RatingsTable(parent);
+        ratings->setGeometry(twipsRect(design.place));
+        return ratings;
+    }
+    case InspectorElement::Rating:
+        return makeRating(design, parent);
+    case InspectorElement::LogOnAnnouncer:
+        return new Announcer(parent);
+    }
+    return nullptr;
+}
 
-constexpr int gridLineWidth = 8;
+// The element as what its row says it is; a row of the wrong kind stops the program here, in
+// every build.
+template <typename Element> Element* as(QWidget* element) {
+    auto* typed = qobject_cast<Element*>(element);
+    if (!typed)
+        qFatal("the inspector's design makes %s of another kind",
+               qPrintable(element->objectName()));
+    return typed;
+}
 
 } // namespace
 
@@ -55,45 +72,59 @@ Form2::Form2(Runtime& runtime)
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Secret"));
     setPalette(classicPalette());
-    setFixedSize(pixels(3468), pixels(3192));
+    setFixedSize(pixels(inspectorClientArea.width), pixels(inspectorClientArea.height));
     m_clientArea = &runtime.decorate(*this);
     m_clientArea->installEventFilter(this); // the printed lines are drawn on it
+    buildWindow();
+}
 
-    for (int line = 1; line <= 4; ++line) {
-        m_line[line] = new LineShape(m_clientArea, gridLineWidth);
-        m_line[line]->setObjectName(QStringLiteral("Line%1").arg(line));
-        m_line[line]->setEnds(gridEnds[line]);
-        m_line[line]->setAccessibleName(QStringLiteral("Grid line %1").arg(line));
-        m_line[line]->hide();
+// The elements are made from the back to the front: each lies above those made before it.
+void Form2::buildWindow() {
+    for (const InspectorElementDesign& design : inspectorDesign()) {
+        QWidget* parent = design.within == InspectorWithin::Ratings
+                              ? static_cast<QWidget*>(m_ratings)
+                              : m_clientArea;
+        if (!parent)
+            qFatal("%s is designed before the ratings", qPrintable(design.name));
+        QWidget* element = make(design, parent);
+        element->setObjectName(design.name);
+        if (!design.accessibleName.isEmpty())
+            element->setAccessibleName(design.accessibleName);
+        element->setVisible(design.shown);
+        bind(design, element);
     }
-    // The boxes lie in a table that covers the whole area and paints nothing.
-    m_ratings = new RatingsTable(m_clientArea);
-    m_ratings->setGeometry(m_clientArea->rect());
-    for (int box = 0; box < 9; ++box) {
-        // Read-only one-line boxes; a screen reader hears of their texts only once they show.
-        auto* text = new Label(QString(), m_ratings);
-        text->setObjectName(QStringLiteral("Text1(%1)").arg(box));
-        text->setGeometry(twipsRect(boxPlaces[box]));
-        text->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        text->setContentsMargins(2, 0, 2, 0);
-        text->setAccessibleName(QStringLiteral("Rating of cell %1").arg(box + 1));
-        text->setSpeech([](const Label& rating) {
-            return rating.accessibleName() + QStringLiteral(": ") + rating.text();
+    m_ratings->setBoxes(m_ratingBoxes);
+}
+
+// Each element to its member.
+void Form2::bind(const InspectorElementDesign& design, QWidget* element) {
+    switch (design.element) {
+    case InspectorElement::GridLine:
+        m_gridLines.push_back(as<LineShape>(element));
+        return;
+    case InspectorElement::Ratings:
+        m_ratings = as<RatingsTable>(element);
+        return;
+    case InspectorElement::Rating: {
+        auto* rating = as<Label>(element);
+        rating->setSpeech([](const Label& box) {
+            return box.accessibleName() + QStringLiteral(": ") + box.text();
         });
-        text->setBackColor(lightGrey);
-        text->hide();
-        m_text1[box] = text;
+        m_ratingBoxes.at(design.cell - 1) = rating;
+        return;
     }
-    m_ratings->setBoxes(m_text1);
-    m_announcer = new Announcer(m_clientArea);
+    case InspectorElement::LogOnAnnouncer:
+        m_logOnAnnouncer = as<Announcer>(element);
+        return;
+    }
 }
 
 QString Form2::boxText(int box) const {
-    return m_text1[box]->caption();
+    return m_ratingBoxes[box]->caption();
 }
 
 void Form2::setBoxText(int box, const QString& text) {
-    m_text1[box]->setCaption(text);
+    m_ratingBoxes[box]->setCaption(text);
 }
 
 void Form2::logon(bool fromKeyboard) {
@@ -128,9 +159,9 @@ void Form2::logon(bool fromKeyboard) {
     if (!pause(3000))
         return;
     clearPrinted();
-    for (int line = 1; line <= 4; ++line)
-        m_line[line]->show();
-    for (Label* box : m_text1)
+    for (LineShape* line : m_gridLines)
+        line->show();
+    for (Label* box : m_ratingBoxes)
         box->show();
     m_ratings->focusCurrent();
 }
@@ -151,14 +182,14 @@ void Form2::print(const QString& line) {
     if (line.trimmed().isEmpty())
         return;
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    m_announcer->announceAtOnce(line.trimmed());
+    m_logOnAnnouncer->announceAtOnce(line.trimmed());
 #else
     QStringList told;
     for (const QString& printed : std::as_const(m_printed)) {
         if (!printed.trimmed().isEmpty())
             told << printed.trimmed();
     }
-    m_announcer->announceAtOnce(told.join(QLatin1Char(' ')));
+    m_logOnAnnouncer->announceAtOnce(told.join(QLatin1Char(' ')));
 #endif
 }
 

@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <array>
+#include <vector>
 
 namespace morvel {
 
@@ -19,6 +20,7 @@ class LineShape;
 class Announcer;
 class RatingsTable;
 class Runtime;
+struct InspectorElementDesign;
 
 class Form2 : public QWidget {
     Q_OBJECT
@@ -50,17 +52,19 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void buildWindow();
+    void bind(const InspectorElementDesign& design, QWidget* element);
     void print(const QString& line);
     void clearPrinted();
     void paintPrinted();
 
     Runtime& m_runtime;
-    QWidget* m_clientArea;              // the whole window, or the area below its title bar
-    RatingsTable* m_ratings;            // holds the boxes
-    std::array<Label*, 9> m_text1;      // the rating boxes, one per cell
-    std::array<LineShape*, 5> m_line{}; // the grid lines 1 to 4 (index 0 unused)
+    QWidget* m_clientArea;                 // the whole window, or the area below its title bar
+    RatingsTable* m_ratings = nullptr;     // holds the boxes
+    std::array<Label*, 9> m_ratingBoxes{}; // box k - 1 for cell k
+    std::vector<LineShape*> m_gridLines;   // in the order they are shown
     QStringList m_printed;
-    Announcer* m_announcer; // tells a screen reader the printed lines
+    Announcer* m_logOnAnnouncer = nullptr; // tells a screen reader the printed lines
     bool m_unloaded = false;
 };
 

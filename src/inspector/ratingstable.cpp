@@ -14,8 +14,6 @@ namespace morvel {
 
 RatingsTable::RatingsTable(QWidget* parent)
     : QWidget(parent) {
-    setObjectName(QStringLiteral("Ratings"));
-    setAccessibleName(QStringLiteral("Ratings"));
     // The focus comes to the boxes only once they show, not when the window is activated.
     setFocusPolicy(Qt::NoFocus);
 }

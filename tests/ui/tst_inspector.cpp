@@ -18,13 +18,20 @@ using morvel::test::Window;
 
 namespace {
 
+const QStringList gridLineNames{"gridLineBetweenColumns1And2", "gridLineBetweenRows2And3",
+                                "gridLineBetweenRows1And2", "gridLineBetweenColumns2And3"};
+
+QString ratingName(int box) {
+    return QStringLiteral("ratingOfCell%1").arg(box + 1);
+}
+
 bool gridShown(Form2& inspector) {
-    for (int line = 1; line <= 4; ++line) {
-        if (inspector.findChild<QWidget*>(QStringLiteral("Line%1").arg(line))->isHidden())
+    for (const QString& line : gridLineNames) {
+        if (inspector.findChild<QWidget*>(line)->isHidden())
             return false;
     }
     for (int box = 0; box < 9; ++box) {
-        if (inspector.findChild<morvel::Label*>(QStringLiteral("Text1(%1)").arg(box))->isHidden())
+        if (inspector.findChild<morvel::Label*>(ratingName(box))->isHidden())
             return false;
     }
     return true;
@@ -48,7 +55,7 @@ QString toldOfPrinted(Form2& inspector) {
 }
 
 QAccessibleInterface* ratingsOf(Form2& inspector) {
-    return QAccessible::queryAccessibleInterface(inspector.findChild<QWidget*>("Ratings"));
+    return QAccessible::queryAccessibleInterface(inspector.findChild<QWidget*>("ratings"));
 }
 
 // Whether the window's accessible tree holds `wanted` somewhere below `from`.
@@ -89,15 +96,14 @@ private slots:
             {240, 1200, 855, 855}, {1320, 1200, 855, 855}, {2400, 1200, 855, 855},
             {240, 2280, 855, 735}, {1320, 2280, 855, 735}, {2400, 2280, 855, 735}};
         for (int box = 0; box < 9; ++box)
-            QTest::addRow("Text1(%d)", box) << box << places[box];
+            QTest::addRow("rating of cell %d", box + 1) << box << places[box];
     }
 
     void boxes() {
         QFETCH(int, box);
         QFETCH(QRect, twips);
         Window window;
-        auto* text = window.mainWindow->inspector().findChild<morvel::Label*>(
-            QStringLiteral("Text1(%1)").arg(box));
+        auto* text = window.mainWindow->inspector().findChild<morvel::Label*>(ratingName(box));
         QVERIFY(text);
         QCOMPARE(text->geometry(),
                  morvel::twipsRect(twips.left(), twips.top(), twips.width(), twips.height()));
@@ -111,18 +117,18 @@ private slots:
     void gridLines_data() {
         QTest::addColumn<int>("line");
         QTest::addColumn<QList<float>>("ends");
-        QTest::newRow("Line1") << 1 << QList<float>{1200, 120, 1200, 3000};
-        QTest::newRow("Line2") << 2 << QList<float>{3360, 2160, 120, 2160};
-        QTest::newRow("Line3") << 3 << QList<float>{3360, 1080, 120, 1080};
-        QTest::newRow("Line4") << 4 << QList<float>{2280, 120, 2280, 3000};
+        QTest::newRow("between columns 1 and 2") << 1 << QList<float>{1200, 120, 1200, 3000};
+        QTest::newRow("between rows 2 and 3") << 2 << QList<float>{3360, 2160, 120, 2160};
+        QTest::newRow("between rows 1 and 2") << 3 << QList<float>{3360, 1080, 120, 1080};
+        QTest::newRow("between columns 2 and 3") << 4 << QList<float>{2280, 120, 2280, 3000};
     }
 
     void gridLines() {
         QFETCH(int, line);
         QFETCH(QList<float>, ends);
         Window window;
-        auto* stroke = window.mainWindow->inspector().findChild<morvel::LineShape*>(
-            QStringLiteral("Line%1").arg(line));
+        auto* stroke =
+            window.mainWindow->inspector().findChild<morvel::LineShape*>(gridLineNames[line - 1]);
         QVERIFY(stroke);
         QCOMPARE((QList<float>{stroke->x1(), stroke->y1(), stroke->x2(), stroke->y2()}), ends);
         QCOMPARE(stroke->lineWidth(), 8);
@@ -274,7 +280,7 @@ private slots:
             Form2& inspector = window.mainWindow->inspector();
             QVERIFY(gridShown(inspector));
             QTRY_COMPARE(QApplication::activeWindow(), &inspector);
-            QCOMPARE(QApplication::focusWidget(), inspector.findChild<QWidget*>("Text1(0)"));
+            QCOMPARE(QApplication::focusWidget(), inspector.findChild<QWidget*>(ratingName(0)));
         }
     }
 
@@ -354,7 +360,7 @@ private slots:
             }
         }
 
-        QCOMPARE(QApplication::focusWidget(), inspector.findChild<QWidget*>("Text1(0)"));
+        QCOMPARE(QApplication::focusWidget(), inspector.findChild<QWidget*>(ratingName(0)));
         const auto focusedCells = [&] {
             QStringList focused;
             for (int i = 0; i < 9; ++i) {
@@ -428,6 +434,41 @@ private slots:
         const QStringList expected{"-0.1", "-0.1", "-0.1", "1", ">X<", ">X<", ">O<", ">O<", "0.06"};
         for (int box = 0; box < 9; ++box)
             QCOMPARE(inspector->boxText(box), expected[box]);
+    }
+
+    // Once open, the box seen where a cell lies on the board shows that cell's rating, with
+    // nothing above it, and is the table's cell at that row and column.
+    void ratingsLieLikeTheirCells() {
+        Window window;
+        window.mainWindow->show();
+        window.setBoard("....XXO..");
+        window.clickCell(8);
+        Form2& inspector = window.mainWindow->inspector();
+        releaseOver(window.mainWindow.get());
+
+        QList<morvel::Label*> seen;
+        for (morvel::Label* box : inspector.findChildren<morvel::Label*>()) {
+            if (box->isVisible())
+                seen << box;
+        }
+        QCOMPARE(seen.size(), 9);
+        const auto placeOf = [&](const QWidget* box) {
+            return QRect(box->mapTo(&inspector, QPoint(0, 0)), box->size());
+        };
+        std::sort(seen.begin(), seen.end(), [&](const QWidget* a, const QWidget* b) {
+            const QRect first = placeOf(a), second = placeOf(b);
+            return std::pair(first.top(), first.left()) < std::pair(second.top(), second.left());
+        });
+        for (int row = 0; row < 3; ++row)
+            QCOMPARE(placeOf(seen[row * 3]).top(), placeOf(seen[row * 3 + 2]).top());
+
+        const QStringList expected{"-0.1", "-0.1", "-0.1", "1", ">X<", ">X<", ">O<", ">O<", "0.06"};
+        QAccessibleTableInterface* grid = ratingsOf(inspector)->tableInterface();
+        for (int cell = 0; cell < 9; ++cell) {
+            QCOMPARE(seen[cell]->caption(), expected[cell]);
+            QCOMPARE(inspector.childAt(placeOf(seen[cell]).center()), seen[cell]);
+            QCOMPARE(grid->cellAt(cell / 3, cell % 3)->object(), seen[cell]);
+        }
     }
 
     void closedInspectorIsReloadedByTheNextMove() {

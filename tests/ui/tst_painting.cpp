@@ -263,8 +263,8 @@ private slots:
             if (inspectorBox >= 0) {
                 Form2& inspector = window.mainWindow->inspector();
                 inspector.setBoxText(inspectorBox, QStringLiteral("-0.25"));
-                auto* box =
-                    inspector.findChild<QWidget*>(QStringLiteral("Text1(%1)").arg(inspectorBox));
+                auto* box = inspector.findChild<QWidget*>(
+                    QStringLiteral("ratingOfCell%1").arg(inspectorBox + 1));
                 box->show();
                 image = inspector.grab().toImage().copy(
                     QRect(box->mapTo(&inspector, QPoint(0, 0)), box->size()));
