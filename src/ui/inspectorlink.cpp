@@ -4,7 +4,7 @@
 
 #include "ui/inspectorlink.h"
 
-#include "inspector/form2.h"
+#include "inspector/inspector.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -25,16 +25,16 @@ InspectorLink::~InspectorLink() {
     delete m_inspector;
 }
 
-Form2& InspectorLink::inspector() {
+Inspector& InspectorLink::inspector() {
     if (!m_inspector) {
-        m_inspector = new Form2(m_runtime);
-        connect(m_inspector, &Form2::closedByUser, this, &InspectorLink::unload);
+        m_inspector = new Inspector(m_runtime);
+        connect(m_inspector, &Inspector::closedByUser, this, &InspectorLink::unload);
     }
     return *m_inspector;
 }
 
 void InspectorLink::unload() {
-    if (Form2* unloading = m_inspector) {
+    if (Inspector* unloading = m_inspector) {
         m_inspector = nullptr;
         unloading->unload();
     }

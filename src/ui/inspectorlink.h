@@ -17,7 +17,7 @@ class QWidget;
 
 namespace morvel {
 
-class Form2;
+class Inspector;
 class Runtime;
 
 class InspectorLink : public QObject {
@@ -28,8 +28,8 @@ public:
     ~InspectorLink() override;
 
     // The inspector, loaded hidden first if it is not loaded.
-    Form2& inspector();
-    Form2* loaded() const { return m_inspector; }
+    Inspector& inspector();
+    Inspector* loaded() const { return m_inspector; }
     void unload();
 
 protected:
@@ -42,7 +42,7 @@ private:
     QWidget& m_window;
     QWidget& m_background;
     Runtime& m_runtime;
-    QPointer<Form2> m_inspector;
+    QPointer<Inspector> m_inspector;
     bool m_rightPressOnBackground = false; // the gesture began on the background
 };
 

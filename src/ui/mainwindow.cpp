@@ -17,7 +17,7 @@
 #include "elements/textbox.h"
 #include "elements/twips.h"
 #include "elements/wrappedtooltip.h"
-#include "inspector/form2.h"
+#include "inspector/inspector.h"
 #include "runtime/runtime.h"
 #include "ui/accessibility.h"
 #include "ui/boardcell.h"
@@ -195,7 +195,8 @@ void MainWindow::buildWindow() {
         QWidget* parent =
             design.within == Within::Frame ? static_cast<QWidget*>(m_aiFrame) : m_clientArea;
         if (!parent)
-            qFatal("%s is designed before its frame", qPrintable(elementName(design.element, design.number)));
+            qFatal("%s is designed before its frame",
+                   qPrintable(elementName(design.element, design.number)));
         QWidget* element = make(design, parent);
         element->setObjectName(elementName(design.element, design.number));
         if (design.kind != Kind::StrikeLine)
@@ -234,7 +235,8 @@ void MainWindow::bind(const ElementDesign& design, QWidget* element) {
         return;
     case Element::Cell: {
         if (!m_board)
-            qFatal("%s is designed before the board", qPrintable(elementName(design.element, design.number)));
+            qFatal("%s is designed before the board",
+                   qPrintable(elementName(design.element, design.number)));
         auto* cell = as<BoardCell>(element);
         cell->setBoard(*m_board);
         cell->setGame(m_game);

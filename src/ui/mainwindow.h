@@ -8,17 +8,17 @@
 // thinking depth, the reply box and the two search styles, and the two labels that pick a side.
 //
 // The game itself is a model (game/game.h): the window shows what it holds and passes it what the
-// player does. The window is built from its design table (mainwindowdesign.h). Its parts live in files
-// named after what they do: gamedisplay.cpp shows the game, playeractions.cpp passes on the
+// player does. The window is built from its design table (mainwindowdesign.h). Its parts live in
+// files named after what they do: gamedisplay.cpp shows the game, playeractions.cpp passes on the
 // player's clicks, startup.cpp and keyboard.cpp. Collaborators own their elements: the side
 // choice its two labels, the strike lines their eight lines, the inspector link the inspector and
 // its gesture.
 
 #include "game/game.h"
-#include "inspector/form2.h"
-#include "ui/mainwindowdesign.h"
+#include "inspector/inspector.h"
 #include "ui/gameservicesonruntime.h"
 #include "ui/inspectorlink.h"
+#include "ui/mainwindowdesign.h"
 #include "ui/strikelines.h"
 
 #include <QWidget>
@@ -65,8 +65,8 @@ public:
     void strikeCompletedLines();
 
     // The inspector window, loaded hidden first if it is not loaded; and unloading it.
-    Form2& inspector() { return m_inspectorLink->inspector(); }
-    Form2* loadedInspector() const { return m_inspectorLink->loaded(); }
+    Inspector& inspector() { return m_inspectorLink->inspector(); }
+    Inspector* loadedInspector() const { return m_inspectorLink->loaded(); }
     void unloadInspector() { m_inspectorLink->unload(); }
 
 protected:

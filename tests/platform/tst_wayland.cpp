@@ -30,7 +30,7 @@ private slots:
         QVERIFY(runtime.ownTitleBars());
         MainWindow form(runtime);
         runtime.show(form);
-        Form2& inspector = form.inspector();
+        Inspector& inspector = form.inspector();
         runtime.show(inspector);
         for (QWidget* window : {static_cast<QWidget*>(&form), static_cast<QWidget*>(&inspector)}) {
             const QString name = window->objectName();

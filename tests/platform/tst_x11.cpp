@@ -5,7 +5,7 @@
 // The real runtime on a real X server: what the window manager reads of a box's title, and what
 // reaches the screen of a window just shown, before the program blocks.
 
-#include "inspector/form2.h"
+#include "inspector/inspector.h"
 #include "runtime/qtruntime.h"
 #include "support/elements.h"
 #include "ui/mainwindow.h"
@@ -189,7 +189,7 @@ private slots:
 
     void stagedDisplayReachesTheScreen() {
         ScreenWatchingRuntime runtime;
-        auto* inspector = new Form2(runtime);
+        auto* inspector = new Inspector(runtime);
         runtime.watched = inspector;
         inspector->logon();
         QCOMPARE(runtime.shownAtSleeps.size(), 3);

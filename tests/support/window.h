@@ -10,7 +10,7 @@
 #include "elements/label.h"
 #include "elements/lineshape.h"
 #include "elements/textbox.h"
-#include "inspector/form2.h"
+#include "inspector/inspector.h"
 #include "support/boards.h"
 #include "support/elements.h"
 #include "support/scriptedruntime.h"

@@ -469,7 +469,7 @@ private slots:
         };
         window.clickCell(8);
         QVERIFY(window.option(Element::Doubles)->isChecked());
-        const Form2* inspector = window.mainWindow->loadedInspector();
+        const Inspector* inspector = window.mainWindow->loadedInspector();
         QCOMPARE(inspector->boxText(0), QStringLiteral("-0.1"));
         QCOMPARE(inspector->boxText(3), QStringLiteral("1"));
         QCOMPARE(inspector->boxText(8), QStringLiteral("1.5"));

@@ -13,7 +13,7 @@
 #include <QAccessible>
 #include <QtTest>
 
-using morvel::Form2;
+using morvel::Inspector;
 using morvel::test::Window;
 
 namespace {
@@ -25,7 +25,7 @@ QString ratingName(int box) {
     return QStringLiteral("ratingOfCell%1").arg(box + 1);
 }
 
-bool gridShown(Form2& inspector) {
+bool gridShown(Inspector& inspector) {
     for (const QString& line : gridLineNames) {
         if (inspector.findChild<QWidget*>(line)->isHidden())
             return false;
@@ -50,11 +50,11 @@ void releaseOver(QWidget* target) {
 }
 
 // What a screen reader was last told of the inspector's printed lines.
-QString toldOfPrinted(Form2& inspector) {
+QString toldOfPrinted(Inspector& inspector) {
     return inspector.findChild<morvel::Announcer*>()->text();
 }
 
-QAccessibleInterface* ratingsOf(Form2& inspector) {
+QAccessibleInterface* ratingsOf(Inspector& inspector) {
     return QAccessible::queryAccessibleInterface(inspector.findChild<QWidget*>("ratings"));
 }
 
@@ -77,7 +77,7 @@ private slots:
 
     void designState() {
         Window window;
-        Form2& inspector = window.mainWindow->inspector();
+        Inspector& inspector = window.mainWindow->inspector();
         QCOMPARE(inspector.windowTitle(), QStringLiteral("Secret"));
         QVERIFY(inspector.windowFlags() & Qt::Tool);
         QVERIFY(!(inspector.windowFlags() & Qt::WindowMinimizeButtonHint));
@@ -157,7 +157,7 @@ private slots:
     void stagedDisplay() {
         Window window;
         window.mainWindow->show();
-        Form2& inspector = window.mainWindow->inspector();
+        Inspector& inspector = window.mainWindow->inspector();
         QStringList printedAtYields;
         window.runtime.onYield = [&] {
             QVERIFY(inspector.isVisible());
@@ -277,7 +277,7 @@ private slots:
             opens ? std::vector<int>{4000, 1000, 3000} : std::vector<int>{};
         QCOMPARE(window.runtime.sleeps, sleeps);
         if (opens) {
-            Form2& inspector = window.mainWindow->inspector();
+            Inspector& inspector = window.mainWindow->inspector();
             QVERIFY(gridShown(inspector));
             QTRY_COMPARE(QApplication::activeWindow(), &inspector);
             QCOMPARE(QApplication::focusWidget(), inspector.findChild<QWidget*>(ratingName(0)));
@@ -290,7 +290,7 @@ private slots:
     void printedLinesAreTold() {
         Window window;
         window.mainWindow->show();
-        Form2& inspector = window.mainWindow->inspector();
+        Inspector& inspector = window.mainWindow->inspector();
         QStringList toldAtYields;
         window.runtime.onYield = [&] {
             toldAtYields << toldOfPrinted(inspector);
@@ -322,7 +322,7 @@ private slots:
         window.mainWindow->show();
         window.setBoard("....XXO..");
         window.clickCell(8);
-        Form2& inspector = window.mainWindow->inspector();
+        Inspector& inspector = window.mainWindow->inspector();
         releaseOver(window.mainWindow.get());
         inspector.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&inspector));
@@ -409,7 +409,7 @@ private slots:
         Window window;
         window.mainWindow->show();
         window.clickCell(1);
-        Form2& inspector = window.mainWindow->inspector();
+        Inspector& inspector = window.mainWindow->inspector();
         releaseOver(window.mainWindow.get());
         inspector.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&inspector));
@@ -428,7 +428,7 @@ private slots:
         Window window;
         window.setBoard("....XXO..");
         window.clickCell(8);
-        const Form2* inspector = window.mainWindow->loadedInspector();
+        const Inspector* inspector = window.mainWindow->loadedInspector();
         QVERIFY(inspector);
         QVERIFY(!inspector->isVisible());
         const QStringList expected{"-0.1", "-0.1", "-0.1", "1", ">X<", ">X<", ">O<", ">O<", "0.06"};
@@ -443,7 +443,7 @@ private slots:
         window.mainWindow->show();
         window.setBoard("....XXO..");
         window.clickCell(8);
-        Form2& inspector = window.mainWindow->inspector();
+        Inspector& inspector = window.mainWindow->inspector();
         releaseOver(window.mainWindow.get());
 
         QList<morvel::Label*> seen;
@@ -480,7 +480,7 @@ private slots:
         QVERIFY(!window.mainWindow->loadedInspector());
 
         window.clickCell(1);
-        Form2* reloaded = window.mainWindow->loadedInspector();
+        Inspector* reloaded = window.mainWindow->loadedInspector();
         QVERIFY(reloaded);
         QVERIFY(!reloaded->isVisible());
         QCOMPARE(reloaded->boxText(0), QStringLiteral(">O<"));

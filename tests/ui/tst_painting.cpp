@@ -261,7 +261,7 @@ private slots:
             window.mainWindow->showProgress(3);
             QImage image;
             if (inspectorBox >= 0) {
-                Form2& inspector = window.mainWindow->inspector();
+                Inspector& inspector = window.mainWindow->inspector();
                 inspector.setBoxText(inspectorBox, QStringLiteral("-0.25"));
                 auto* box = inspector.findChild<QWidget*>(
                     QStringLiteral("ratingOfCell%1").arg(inspectorBox + 1));

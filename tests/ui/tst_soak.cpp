@@ -143,12 +143,12 @@ private:
                                   QPoint(2, 2));
                 QTest::mouseRelease(window.mainWindow.get(), Qt::RightButton, Qt::ShiftModifier,
                                     QPoint(2, 2));
-                const Form2* inspector = window.mainWindow->loadedInspector();
+                const Inspector* inspector = window.mainWindow->loadedInspector();
                 if (inspector && inspector->isVisible())
                     ++m_inspectorOpenings;
             } else {
                 action = "close the inspector";
-                if (Form2* inspector = window.mainWindow->loadedInspector())
+                if (Inspector* inspector = window.mainWindow->loadedInspector())
                     inspector->close();
             }
             break;

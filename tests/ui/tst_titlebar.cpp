@@ -13,7 +13,7 @@
 #include <QToolButton>
 #include <QtTest>
 
-using morvel::Form2;
+using morvel::Inspector;
 using morvel::TitleBar;
 using morvel::test::titleBarButtons;
 using morvel::test::TitleBars;
@@ -22,7 +22,7 @@ using morvel::test::Window;
 namespace {
 
 QWidget& windowNamed(Window& window, const QString& name) {
-    if (name == QLatin1String("Form2"))
+    if (name == QLatin1String("inspector"))
         return window.mainWindow->inspector();
     return *window.mainWindow;
 }
@@ -59,7 +59,7 @@ private slots:
         QTest::addColumn<QStringList>("buttons");
         QTest::newRow("main window")
             << "mainWindow" << QSize(201, 449) << QStringList{"Close", "Minimise"};
-        QTest::newRow("inspector") << "Form2" << QSize(231, 213) << QStringList{"Close"};
+        QTest::newRow("inspector") << "inspector" << QSize(231, 213) << QStringList{"Close"};
     }
 
     void design() {
@@ -91,7 +91,7 @@ private slots:
     void looks_data() {
         QTest::addColumn<QString>("name");
         QTest::newRow("main window") << "mainWindow";
-        QTest::newRow("inspector, logging on") << "Form2";
+        QTest::newRow("inspector, logging on") << "inspector";
     }
 
     void looks() {
@@ -100,7 +100,7 @@ private slots:
         for (TitleBars titleBars : {TitleBars::Platform, TitleBars::Own}) {
             Window window(titleBars);
             QWidget& shown = windowNamed(window, name);
-            if (name == QLatin1String("Form2")) {
+            if (name == QLatin1String("inspector")) {
                 // The staged display's first lines, as the first wait begins.
                 window.runtime.onYield = [&] {
                     if (seen.size() < (titleBars == TitleBars::Own ? 2 : 1))
@@ -140,7 +140,7 @@ private slots:
     void windowHasAnEdge_data() {
         QTest::addColumn<QString>("name");
         QTest::newRow("main window") << "mainWindow";
-        QTest::newRow("inspector") << "Form2";
+        QTest::newRow("inspector") << "inspector";
     }
 
     void windowHasAnEdge() {
@@ -181,7 +181,7 @@ private slots:
         Window window(TitleBars::Own);
         window.mainWindow->show();
         window.mainWindow->load();
-        Form2& inspector = window.mainWindow->inspector();
+        Inspector& inspector = window.mainWindow->inspector();
         inspector.show();
         QTest::mouseClick(button(inspector, "Close"), Qt::LeftButton);
         QVERIFY(!window.mainWindow->loadedInspector());

@@ -22,10 +22,10 @@ class RatingsTable;
 class Runtime;
 struct InspectorElementDesign;
 
-class Form2 : public QWidget {
+class Inspector : public QWidget {
     Q_OBJECT
 public:
-    explicit Form2(Runtime& runtime);
+    explicit Inspector(Runtime& runtime);
 
     // Shows the window, plays the staged display with its fixed waits, then shows the grid and
     // the boxes, with the focus on their table. Stops early if the window is unloaded while it

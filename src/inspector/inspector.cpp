@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "inspector/form2.h"
+#include "inspector/inspector.h"
 
 #include "elements/announcer.h"
 #include "elements/classicpalette.h"
@@ -65,11 +65,11 @@ template <typename Element> Element* as(QWidget* element) {
 
 } // namespace
 
-Form2::Form2(Runtime& runtime)
+Inspector::Inspector(Runtime& runtime)
     : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
     , m_runtime(runtime) {
-    setObjectName(QStringLiteral("Form2"));
+    setObjectName(QStringLiteral("inspector"));
     setWindowTitle(QStringLiteral("Secret"));
     setPalette(classicPalette());
     setFixedSize(pixels(inspectorClientArea.width), pixels(inspectorClientArea.height));
@@ -79,7 +79,7 @@ Form2::Form2(Runtime& runtime)
 }
 
 // The elements are made from the back to the front: each lies above those made before it.
-void Form2::buildWindow() {
+void Inspector::buildWindow() {
     for (const InspectorElementDesign& design : inspectorDesign()) {
         QWidget* parent = design.within == InspectorWithin::Ratings
                               ? static_cast<QWidget*>(m_ratings)
@@ -97,7 +97,7 @@ void Form2::buildWindow() {
 }
 
 // Each element to its member.
-void Form2::bind(const InspectorElementDesign& design, QWidget* element) {
+void Inspector::bind(const InspectorElementDesign& design, QWidget* element) {
     switch (design.element) {
     case InspectorElement::GridLine:
         m_gridLines.push_back(as<LineShape>(element));
@@ -119,16 +119,16 @@ void Form2::bind(const InspectorElementDesign& design, QWidget* element) {
     }
 }
 
-QString Form2::boxText(int box) const {
+QString Inspector::boxText(int box) const {
     return m_ratingBoxes[box]->caption();
 }
 
-void Form2::setBoxText(int box, const QString& text) {
+void Inspector::setBoxText(int box, const QString& text) {
     m_ratingBoxes[box]->setCaption(text);
 }
 
-void Form2::logon(bool fromKeyboard) {
-    QPointer<Form2> self(this);
+void Inspector::logon(bool fromKeyboard) {
+    QPointer<Inspector> self(this);
     const auto stillLoaded = [&self] {
         return self && !self->m_unloaded;
     };
@@ -166,7 +166,7 @@ void Form2::logon(bool fromKeyboard) {
     m_ratings->focusCurrent();
 }
 
-void Form2::unload() {
+void Inspector::unload() {
     m_unloaded = true;
     hide();
     deleteLater();
@@ -176,7 +176,7 @@ void Form2::unload() {
 // program right after each line, so a screen reader hears the lines once the program answers
 // again. An announcement carries its own words; a notification (before Qt 6.8) is read by its
 // text then, so it holds every line printed so far.
-void Form2::print(const QString& line) {
+void Inspector::print(const QString& line) {
     m_printed.append(line);
     m_clientArea->update();
     if (line.trimmed().isEmpty())
@@ -193,19 +193,19 @@ void Form2::print(const QString& line) {
 #endif
 }
 
-void Form2::clearPrinted() {
+void Inspector::clearPrinted() {
     m_printed.clear();
     m_clientArea->update();
 }
 
 // The printed lines lie in the area that holds the elements, beneath them.
-bool Form2::eventFilter(QObject* watched, QEvent* event) {
+bool Inspector::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_clientArea && event->type() == QEvent::Paint)
         paintPrinted();
     return QWidget::eventFilter(watched, event);
 }
 
-void Form2::paintPrinted() {
+void Inspector::paintPrinted() {
     QPainter painter(m_clientArea);
     const QFontMetrics metrics(m_clientArea->font());
     int baseline = metrics.ascent();
@@ -216,14 +216,14 @@ void Form2::paintPrinted() {
 }
 
 // Escape closes the window, as its close button does.
-void Form2::keyPressEvent(QKeyEvent* event) {
+void Inspector::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier)
         close();
     else
         QWidget::keyPressEvent(event);
 }
 
-void Form2::closeEvent(QCloseEvent* event) {
+void Inspector::closeEvent(QCloseEvent* event) {
     event->accept();
     emit closedByUser();
 }
