@@ -2,10 +2,8 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Thin wrapper over CMake: `make run` and `make test` set up what is missing first.
-BUILD ?= build
-SANITIZE_BUILD ?= build-sanitize
-CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# Thin wrapper over CMake's presets (CMakePresets.json): the ordinary build in build/ and the one
+# under the sanitizers in build-sanitize/. `make run` and `make test` set up what is missing first.
 
 .PHONY: all deps configure build run test package bench clean pictures screenshot
 
@@ -15,39 +13,39 @@ deps:
 	@scripts/install-deps
 
 configure: deps
-	@cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS) >/dev/null
+	@cmake --preset default >/dev/null
 
 build: configure
-	@cmake --build $(BUILD)
+	@cmake --build --preset default
 
 # Only the game: the tests are built by `make test`.
 run: configure
-	@cmake --build $(BUILD) --target morvel
-	$(BUILD)/morvel
+	@cmake --build --preset default --target morvel
+	build/morvel
 
 # The whole suite twice: in the ordinary build, then under AddressSanitizer,
 # UndefinedBehaviorSanitizer and LeakSanitizer.
 test: build
-	ctest --test-dir $(BUILD) --output-on-failure
-	@cmake -S . -B $(SANITIZE_BUILD) -G Ninja $(CMAKE_FLAGS) -DMORVEL_SANITIZE=ON >/dev/null
-	@cmake --build $(SANITIZE_BUILD)
-	ctest --test-dir $(SANITIZE_BUILD) --output-on-failure
+	ctest --preset default
+	@cmake --preset sanitize >/dev/null
+	@cmake --build --preset sanitize
+	ctest --preset sanitize
 
 package: build
-	cd $(BUILD) && cpack -G DEB -B package
-	@ls $(BUILD)/package/morvel_*.deb
+	cd build && cpack -G DEB -B package
+	@ls build/package/morvel_*.deb
 
 bench: build
-	$(BUILD)/bench/morvel-bench
+	build/bench/morvel-bench
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD)
+	rm -rf build build-sanitize
 
 pictures: configure
-	@cmake --build $(BUILD) --target drawpictures
-	QT_QPA_PLATFORM=offscreen $(BUILD)/tools/drawpictures resources
+	@cmake --build --preset default --target drawpictures
+	QT_QPA_PLATFORM=offscreen build/tools/drawpictures resources
 
 # The README's picture of the game, from the real window on a private X server.
 screenshot: build
 	tests/support/on-session tests/support/on-xvfb tests/support/on-openbox /usr/bin/python3 \
-	    tools/screenshot.py docs/screenshot.png tests/support/on-a-plain-day $(BUILD)/morvel
+	    tools/screenshot.py docs/screenshot.png tests/support/on-a-plain-day build/morvel
