@@ -16,10 +16,10 @@ namespace {
 
 // Enabled colours go to the active and inactive groups only, so a disabled label keeps the
 // style's greyed-out text.
-void setEnabledColor(QWidget* widget, QPalette::ColorRole role, int value) {
+void setEnabledColor(QWidget* widget, QPalette::ColorRole role, ColorValue value) {
     QPalette palette = widget->palette();
-    palette.setColor(QPalette::Active, role, colorFromValue(value));
-    palette.setColor(QPalette::Inactive, role, colorFromValue(value));
+    palette.setColor(QPalette::Active, role, value.toQColor());
+    palette.setColor(QPalette::Inactive, role, value.toQColor());
     widget->setPalette(palette);
 }
 
@@ -46,21 +46,21 @@ void Label::setCaption(const QString& caption) {
     setText(shown);
 }
 
-int Label::foreColor() const {
-    return colorValue(palette().color(QPalette::Active, QPalette::WindowText));
+ColorValue Label::foreColor() const {
+    return ColorValue(palette().color(QPalette::Active, QPalette::WindowText));
 }
 
-void Label::setForeColor(int value) {
+void Label::setForeColor(ColorValue value) {
     setEnabledColor(this, QPalette::WindowText, value);
 }
 
-int Label::backColor() const {
-    return colorValue(palette().color(QPalette::Active, QPalette::Window));
+ColorValue Label::backColor() const {
+    return ColorValue(palette().color(QPalette::Active, QPalette::Window));
 }
 
-void Label::setBackColor(int value) {
+void Label::setBackColor(ColorValue value) {
     QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, colorFromValue(value));
+    palette.setColor(QPalette::Window, value.toQColor());
     setPalette(palette);
 }
 
@@ -76,7 +76,7 @@ void Label::paintEvent(QPaintEvent* event) {
     if (!m_bordered)
         return;
     QPainter painter(this);
-    drawOutline(painter, rect(), colorFromValue(black));
+    drawOutline(painter, rect(), black.toQColor());
 }
 
 } // namespace morvel

@@ -6,6 +6,8 @@
 
 // A label: a caption, a plain one-pixel black border or none, fore and back colours.
 
+#include "elements/colorvalue.h"
+
 #include <QLabel>
 
 #include <functional>
@@ -21,10 +23,10 @@ public:
     QString caption() const;
     void setCaption(const QString& caption);
 
-    int foreColor() const;
-    void setForeColor(int value);
-    int backColor() const;
-    void setBackColor(int value);
+    ColorValue foreColor() const;
+    void setForeColor(ColorValue value);
+    ColorValue backColor() const;
+    void setBackColor(ColorValue value);
 
     bool bordered() const { return m_bordered; }
     void setBordered(bool bordered);

@@ -10,6 +10,7 @@
 // back to the front: each element lies above those before it, and the table comes before the
 // boxes within it. Every element takes the window's font, and the boxes start empty.
 
+#include "elements/colorvalue.h"
 #include "elements/twips.h"
 
 #include <QString>
@@ -35,11 +36,11 @@ struct InspectorElementDesign {
     QString name;
     InspectorWithin within = InspectorWithin::Window;
     TwipsPlace place{};
-    TwipsEnds ends{};                // a grid line's, instead of a place
-    int lineWidth = 0;               // a grid line's, in pixels
-    std::optional<int> backColour{}; // where it is not the window's
-    QString accessibleName{};        // what a screen reader calls it
-    bool shown = true;               // when the window is loaded
+    TwipsEnds ends{};                       // a grid line's, instead of a place
+    int lineWidth = 0;                      // a grid line's, in pixels
+    std::optional<ColorValue> backColour{}; // where it is not the window's
+    QString accessibleName{};               // what a screen reader calls it
+    bool shown = true;                      // when the window is loaded
 };
 
 std::vector<InspectorElementDesign> inspectorDesign();

@@ -103,7 +103,7 @@ void MainWindow::showProgress(int cell) {
 }
 
 void MainWindow::flashNewGame() {
-    const int colour = m_newGame->backColor();
+    const ColorValue colour = m_newGame->backColor();
     m_newGame->setBackColor(colour == pureRed     ? pureGreen
                             : colour == pureGreen ? pureBlue
                                                   : pureRed);

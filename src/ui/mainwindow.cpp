@@ -40,16 +40,16 @@ namespace {
 // The design's system colours: window text on the window background. What the design calls the
 // window background is the ground of text areas, Qt's Base role; Qt's Window role is the grey of
 // dialogs and buttons.
-int systemWindow() {
-    return colorValue(classicPalette().color(QPalette::Base));
+ColorValue systemWindow() {
+    return ColorValue(classicPalette().color(QPalette::Base));
 }
 
-int systemWindowText() {
-    return colorValue(classicPalette().color(QPalette::Text));
+ColorValue systemWindowText() {
+    return ColorValue(classicPalette().color(QPalette::Text));
 }
 
 // An element's fore and back colours.
-std::pair<int, int> coloursOf(Colours colours) {
+std::pair<ColorValue, ColorValue> coloursOf(Colours colours) {
     switch (colours) {
     case Colours::TextOnWhite:
         return {systemWindowText(), white};
@@ -66,9 +66,9 @@ std::pair<int, int> coloursOf(Colours colours) {
 void setColours(QWidget& widget, Colours colours) {
     const auto [fore, back] = coloursOf(colours);
     QPalette palette = widget.palette();
-    palette.setColor(QPalette::WindowText, colorFromValue(fore));
-    palette.setColor(QPalette::Window, colorFromValue(back));
-    palette.setColor(QPalette::Button, colorFromValue(back));
+    palette.setColor(QPalette::WindowText, fore.toQColor());
+    palette.setColor(QPalette::Window, back.toQColor());
+    palette.setColor(QPalette::Button, back.toQColor());
     widget.setPalette(palette);
 }
 

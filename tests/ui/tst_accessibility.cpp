@@ -352,7 +352,7 @@ private slots:
             ->actionInterface()
             ->doAction(QAccessibleActionInterface::pressAction());
         QCoreApplication::processEvents();
-        QCOMPARE(window.label(Element::PlayAsO)->foreColor(), 0); // disabled after "New Game"
+        QCOMPARE(window.label(Element::PlayAsO)->foreColor(), black); // disabled after "New Game"
 
         QVERIFY(!accessible(window, Element::Score)
                      ->actionInterface()

@@ -304,12 +304,12 @@ private slots:
         window.runtime.log.clear();
         window.runtime.answers = {answer};
         window.runtime.draws = {0.0f, r, 0.0f};
-        int colourAtTheQuestion = -1;
+        std::optional<ColorValue> colourAtTheQuestion;
         window.runtime.onBox = [&](const test::ShownBox&) {
             colourAtTheQuestion = window.label(Element::NewGame)->backColor();
         };
         window.click(window.label(Element::NewGame));
-        QCOMPARE(colourAtTheQuestion, white);
+        QCOMPARE(colourAtTheQuestion, std::optional(white));
 
         const test::ShownBox& box = window.runtime.boxes.back();
         QCOMPARE(box.text, QStringLiteral("Shall I start first?"));

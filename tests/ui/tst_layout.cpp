@@ -315,7 +315,7 @@ private slots:
         QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
         QCOMPARE(window.mainWindow->pos(), QPoint(pixels(5808), pixels(708)));
         QVERIFY(!window.mainWindow->windowIcon().isNull());
-        QCOMPARE(colorValue(window.mainWindow->palette().color(QPalette::Window)), white);
+        QCOMPARE(ColorValue(window.mainWindow->palette().color(QPalette::Window)), white);
 
         window.mainWindow->show();
         window.mainWindow->setWindowState(Qt::WindowMaximized);

@@ -159,12 +159,12 @@ private slots:
         QVERIFY(timer->isActive());
         QCOMPARE(timer->interval(), 500);
 
-        QList<int> colours;
+        QList<ColorValue> colours;
         for (int i = 0; i < 5; ++i) {
             tick(window);
             colours << window.label(Element::NewGame)->backColor();
         }
-        QCOMPARE(colours, (QList<int>{pureRed, pureGreen, pureBlue, pureRed, pureGreen}));
+        QCOMPARE(colours, (QList<ColorValue>{pureRed, pureGreen, pureBlue, pureRed, pureGreen}));
         window.click(window.label(Element::NewGame));
         QVERIFY(!timer->isActive());
         QCOMPARE(window.label(Element::NewGame)->backColor(), white);
