@@ -4,9 +4,9 @@
 
 #pragma once
 
-// An image box: stretches its picture to fill the box exactly, carries a text tag, and raises a
-// click on the left button while it is enabled. With no picture it shows nothing, so what lies
-// beneath shows through.
+// An image box: stretches its picture to fill the box exactly, and raises a click on the left
+// button while it is enabled. With no picture it shows nothing, so what lies beneath shows
+// through.
 
 #include "elements/picture.h"
 

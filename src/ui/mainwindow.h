@@ -121,7 +121,7 @@ private:
     SideChoice* m_sides;                        // the two above
     ButtonLabel* m_about;                       // "About"
     ButtonLabel* m_newGame;                     // "New Game"
-    StrikeLines m_strikeLines;                  // the strike lines Line1(1) to Line1(8)
+    StrikeLines m_strikeLines;                  // the strike lines of the eight lines
     std::array<ImageBox*, 10> m_cells;          // the cells 1 to 9 (index 0 unused)
     Label* m_scoreBox;                          // the score box
     ImageBox* m_board;                          // the board picture

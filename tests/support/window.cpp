@@ -17,7 +17,7 @@ Window::~Window() {
     mainWindow.reset();
 }
 
-QString Window::tags() const {
+QString Window::stones() const {
     QString cells;
     for (int i = 1; i <= 9; ++i) {
         const Stone stone = mainWindow->game().stoneAt(i);

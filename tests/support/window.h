@@ -51,9 +51,9 @@ public:
     QTimer* flashTimer() const { return test::flashTimer(*mainWindow); }
 
     QString reply() const { return replyBox()->text(); }
-    QString tags() const; // the game's board as nine characters, as boards are written in tests
-    QChar stone(int cell) const { return tags().at(cell - 1); } // 'X', 'O' or '.', as in tags()
-    QString enabledCells() const;                               // e.g. "1 2 5"
+    QString stones() const; // the game's board as nine characters, as boards are written in tests
+    QChar stone(int cell) const { return stones().at(cell - 1); } // 'X', 'O' or '.'
+    QString enabledCells() const;                                 // e.g. "1 2 5"
 
     // The number of the picture a cell or the board shows, 0 for none.
     int pictureOf(const ImageBox* image) const;

@@ -203,7 +203,7 @@ private slots:
         };
         window.click(window.label(Element::NewGame));
         QCoreApplication::processEvents();
-        QCOMPARE(window.tags(), QStringLiteral("....X...."));
+        QCOMPARE(window.stones(), QStringLiteral("....X...."));
         QCOMPARE(window.runtime.boxes.size(), 1u);
         QCOMPARE(window.label(Element::DepthCaption)->caption(),
                  QStringLiteral("Thinking Depth: 5 (OK)"));
@@ -232,7 +232,7 @@ private slots:
         Window window;
         window.clickCell(5);
         QVERIFY(accessible(window, Element::Cell, 5)->state().disabled);
-        const int emptyCell = window.tags().indexOf('.') + 1;
+        const int emptyCell = window.stones().indexOf('.') + 1;
         QVERIFY(!accessible(window, Element::Cell, emptyCell)->state().disabled);
         QVERIFY(accessible(window, Element::PlayAsX)->state().disabled);
         QVERIFY(!accessible(window, Element::NewGame)->state().disabled);
@@ -311,7 +311,7 @@ private slots:
         QCOMPARE(words->role(), QAccessible::StaticText);
         QVERIFY(!words->state().invisible);
         QCOMPARE(words->text(QAccessible::Name), first);
-        window.clickCell(window.tags().indexOf('.') + 1);
+        window.clickCell(window.stones().indexOf('.') + 1);
         QVERIFY(window.mainWindow->announced() != first);
         QCOMPARE(words->text(QAccessible::Name), window.mainWindow->announced());
 #endif
@@ -339,14 +339,14 @@ private slots:
 
         cell->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QCoreApplication::processEvents();
-        QCOMPARE(window.tags().count('O'), 1); // a disabled cell does nothing
+        QCOMPARE(window.stones().count('O'), 1); // a disabled cell does nothing
 
         QAccessibleInterface* newGame = accessible(window, Element::NewGame);
         newGame->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QVERIFY(window.runtime.boxes.empty());
         QCoreApplication::processEvents();
         QCOMPARE(window.runtime.boxes.size(), 1u);
-        QCOMPARE(window.tags(), QStringLiteral("........."));
+        QCOMPARE(window.stones(), QStringLiteral("........."));
 
         accessible(window, Element::PlayAsO)
             ->actionInterface()

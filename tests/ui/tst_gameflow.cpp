@@ -193,10 +193,10 @@ private slots:
 
         QCOMPARE(stateWhileThinking, QStringLiteral("thinking"));
         QCOMPARE(window.state(), QStringLiteral("player's turn"));
-        QCOMPARE(window.tags().count('O'), 1);
-        QCOMPARE(window.tags().count('X'), 1);
+        QCOMPARE(window.stones().count('O'), 1);
+        QCOMPARE(window.stones().count('X'), 1);
         QCOMPARE(window.stone(5), QChar('O'));
-        const int computerCell = window.tags().indexOf('X') + 1;
+        const int computerCell = window.stones().indexOf('X') + 1;
         QVERIFY(window.pictureOf(computerCell) >= 11 && window.pictureOf(computerCell) <= 15);
         QCOMPARE(window.label(Element::Progress)->caption(), QStringLiteral("/////////"));
         QVERIFY(window.runtime.boxes.empty());
@@ -207,7 +207,7 @@ private slots:
         position(window, "OO.XX.X..");
         window.clickCell(3);
         QCOMPARE(window.reply(), QStringLiteral("You won!!! Let's play again!"));
-        QCOMPARE(window.tags(), QStringLiteral("OOOXX.X.."));
+        QCOMPARE(window.stones(), QStringLiteral("OOOXX.X.."));
         QVERIFY(!window.strike(1)->isHidden());
         QCOMPARE(window.label(Element::Score)->caption(),
                  QStringLiteral("  Score:\r\n\r\n   Me: 0\r\n   You: 1"));
@@ -243,7 +243,7 @@ private slots:
         position(window, "....XXO..");
         window.option(doubles ? Element::Doubles : Element::Singles)->setChecked(true);
         window.clickCell(8);
-        QCOMPARE(window.tags(), after);
+        QCOMPARE(window.stones(), after);
         QCOMPARE(window.state(), state);
         if (doubles) {
             QVERIFY(commentNumber(window.reply()) >= 1 && commentNumber(window.reply()) <= 10);
@@ -271,7 +271,7 @@ private slots:
         Window window;
         position(window, "XOXXO.OX.");
         window.clickCell(6);
-        QCOMPARE(window.tags(), QStringLiteral("XOXXOOOXX"));
+        QCOMPARE(window.stones(), QStringLiteral("XOXXOOOXX"));
         QCOMPARE(window.reply(), QStringLiteral("Draw..."));
         QCOMPARE(window.state(), QStringLiteral("game over"));
         for (int line = 1; line <= 8; ++line)
@@ -326,7 +326,7 @@ private slots:
         QString expected(9, '.');
         if (opening)
             expected[opening - 1] = 'X';
-        QCOMPARE(window.tags(), expected);
+        QCOMPARE(window.stones(), expected);
         for (int cell = 1; cell <= 9; ++cell) {
             QCOMPARE(window.cell(cell)->isEnabled(), cell != opening);
             QCOMPARE(window.pictureOf(cell), cell == opening ? 11 : 100);
@@ -362,11 +362,11 @@ private slots:
         QTest::mousePress(widget, Qt::MouseButton(button));
         QTest::mouseRelease(widget, Qt::MouseButton(button), {},
                             draggedOff ? QPoint(widget->width() + 3, -3) : QPoint(1, 1));
-        QCOMPARE(window.tags(), QStringLiteral("........."));
+        QCOMPARE(window.stones(), QStringLiteral("........."));
         QVERIFY(window.runtime.boxes.empty());
         QTest::mousePress(widget, Qt::LeftButton);
         QTest::mouseRelease(widget, Qt::LeftButton, {}, QPoint(1, 1));
-        const bool clicked = window.tags() != "........." || !window.runtime.boxes.empty();
+        const bool clicked = window.stones() != "........." || !window.runtime.boxes.empty();
         QVERIFY(clicked);
     }
 
@@ -374,11 +374,11 @@ private slots:
     void clicksOnDisabledElementsDoNothing() {
         Window window;
         window.clickCell(5);
-        const QString board = window.tags();
+        const QString board = window.stones();
         window.clickCell(5);
         window.clickCell(board.indexOf('X') + 1);
         window.click(window.label(Element::PlayAsO));
-        QCOMPARE(window.tags(), board);
+        QCOMPARE(window.stones(), board);
         QCOMPARE(window.label(Element::PlayAsX)->foreColor(), pureRed);
     }
 
@@ -386,7 +386,7 @@ private slots:
         Window window;
         window.clickCell(1);
         window.click(window.label(Element::NewGame));
-        QCOMPARE(window.tags(), QStringLiteral("........."));
+        QCOMPARE(window.stones(), QStringLiteral("........."));
         QVERIFY(window.label(Element::Score)->caption().isEmpty());
         QCOMPARE(window.reply(), QStringLiteral("Let's start..."));
         QCOMPARE(window.state(), QStringLiteral("player's turn"));
@@ -473,7 +473,7 @@ private slots:
         QCOMPARE(inspector->boxText(0), QStringLiteral("-0.1"));
         QCOMPARE(inspector->boxText(3), QStringLiteral("1"));
         QCOMPARE(inspector->boxText(8), QStringLiteral("1.5"));
-        QCOMPARE(window.tags(), QStringLiteral("....XXOOX"));
+        QCOMPARE(window.stones(), QStringLiteral("....XXOOX"));
     }
 
     void aboutDuringTheSearch() {

@@ -77,7 +77,7 @@ private slots:
             QTest::keyClick(window.mainWindow.get(), Qt::Key(key),
                             Qt::KeyboardModifiers(modifiers));
         QCOMPARE(window.stone(cell), QChar('O'));
-        QCOMPARE(window.tags().count('X'), 1);
+        QCOMPARE(window.stones().count('X'), 1);
         QCOMPARE(window.state(), QStringLiteral("player's turn"));
         if (QApplication::focusWidget() != window.board())
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -89,11 +89,11 @@ private slots:
     void keyOnADisabledCellDoesNothing() {
         Window window;
         QTest::keyClick(window.mainWindow.get(), Qt::Key_5);
-        const QString before = window.tags();
+        const QString before = window.stones();
         const int computerCell = before.indexOf('X') + 1;
         QTest::keyClick(window.mainWindow.get(), Qt::Key(Qt::Key_0 + computerCell));
         QTest::keyClick(window.mainWindow.get(), Qt::Key_5);
-        QCOMPARE(window.tags(), before);
+        QCOMPARE(window.stones(), before);
     }
 
     void keysDuringTheSearchDoNothing() {
@@ -106,7 +106,7 @@ private slots:
             }
         };
         QTest::keyClick(window.mainWindow.get(), Qt::Key_1);
-        QCOMPARE(window.tags().count('O'), 1);
+        QCOMPARE(window.stones().count('O'), 1);
         QVERIFY(window.runtime.boxes.empty());
     }
 
@@ -115,7 +115,7 @@ private slots:
         QTest::keyClick(window.mainWindow.get(), Qt::Key_5);
         QTest::keyClick(window.mainWindow.get(), Qt::Key_N, Qt::ControlModifier);
         QCOMPARE(window.runtime.boxes.size(), 1u);
-        QCOMPARE(window.tags(), QStringLiteral("........."));
+        QCOMPARE(window.stones(), QStringLiteral("........."));
         QCOMPARE(window.reply(), QStringLiteral("Let's start..."));
     }
 
@@ -224,7 +224,7 @@ private slots:
         for (int cell = 1; cell <= 9; ++cell)
             QCOMPARE(window.cell(cell)->cursorOn(), cell == cursor);
         QCOMPARE(QApplication::focusWidget(), window.board());
-        QCOMPARE(window.tags(), board); // the arrows play nothing
+        QCOMPARE(window.stones(), board); // the arrows play nothing
     }
 
     void spaceOnTheBoardPlaysTheCellUnderTheCursor() {
@@ -233,9 +233,9 @@ private slots:
         QTest::keyClick(window.board(), Qt::Key_Right);
         QTest::keyClick(window.board(), Qt::Key_Space);
         QCOMPARE(window.stone(2), QChar('O'));
-        const QString after = window.tags();
+        const QString after = window.stones();
         QTest::keyClick(window.board(), Qt::Key_Return); // occupied now: nothing
-        QCOMPARE(window.tags(), after);
+        QCOMPARE(window.stones(), after);
         QCOMPARE(window.mainWindow->cursorCell(), 2);
     }
 
@@ -267,7 +267,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), window.board());
         QCOMPARE(window.mainWindow->cursorCell(), cursor);
         QVERIFY(window.cell(cursor)->cursorOn());
-        QCOMPARE(window.tags().count('X'), played ? 1 : 0);
+        QCOMPARE(window.stones().count('X'), played ? 1 : 0);
         if (played)
             QCOMPARE(window.stone(played), QChar('O'));
         QTest::keyClick(window.board(), Qt::Key_Left);
@@ -403,13 +403,13 @@ private slots:
         }
         if (before.endsWith("depth"))
             QTest::keyClick(window.depthButton(3), Qt::Key_Space);
-        const QString tags = window.tags();
+        const QString stones = window.stones();
         QTest::keyClick(window.board(), Qt::Key_R);
         if (repeated.contains("%1"))
             repeated = repeated.arg(told);
         QVERIFY2(window.mainWindow->announced().endsWith(repeated),
                  qPrintable(window.mainWindow->announced()));
-        QCOMPARE(window.tags(), tags);
+        QCOMPARE(window.stones(), stones);
     }
 
     // Once a game is over a key on the board says so and names the way to the next game; it
@@ -429,12 +429,12 @@ private slots:
         window.setBoard("OO.XX....");
         QTest::keyClick(window.board(), Qt::Key_3);
         QCOMPARE(window.state(), QStringLiteral("game over"));
-        const QString tags = window.tags();
+        const QString stones = window.stones();
         QTest::keyClick(window.board(), Qt::Key(key));
         QVERIFY2(window.mainWindow->announced().endsWith(
                      "The game is over. New Game, Ctrl+N, starts the next one."),
                  qPrintable(window.mainWindow->announced()));
-        QCOMPARE(window.tags(), tags);
+        QCOMPARE(window.stones(), stones);
         QCOMPARE(window.state(), QStringLiteral("game over"));
     }
 
@@ -547,7 +547,7 @@ private slots:
                             text);
             QApplication::sendEvent(window.mainWindow.get(), &event);
         }
-        QCOMPARE(window.tags(), QStringLiteral("........."));
+        QCOMPARE(window.stones(), QStringLiteral("........."));
         QVERIFY(window.runtime.boxes.empty());
     }
 };

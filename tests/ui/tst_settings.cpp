@@ -56,7 +56,7 @@ private slots:
         window.click(window.element(side));
         window.runtime.answers = {BoxAnswer::Yes};
         window.click(window.label(Element::NewGame));
-        const int opening = window.tags().indexOf('X') + 1;
+        const int opening = window.stones().indexOf('X') + 1;
         QVERIFY(window.pictureOf(opening) >= computerFirst);
         QVERIFY(window.pictureOf(opening) <= computerFirst + 4);
 

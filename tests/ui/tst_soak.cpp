@@ -74,7 +74,7 @@ private:
         m_window->mainWindow->load();
         m_window->mainWindow->show();
         m_myscore = m_yourscore = 0;
-        m_tags = m_window->tags();
+        m_stones = m_window->stones();
         m_gameOver = false;
     }
 
@@ -183,17 +183,17 @@ private:
             return;
         }
 
-        const QString tags = window.tags();
+        const QString stones = window.stones();
         for (int i = 1; i <= 9; ++i) {
-            if (!newGame && m_tags[i - 1] != '.' && tags[i - 1] != m_tags[i - 1])
+            if (!newGame && m_stones[i - 1] != '.' && stones[i - 1] != m_stones[i - 1])
                 fail(QStringLiteral("cell %1 changed from %2 to %3")
                          .arg(i)
-                         .arg(m_tags[i - 1])
-                         .arg(tags[i - 1]));
+                         .arg(m_stones[i - 1])
+                         .arg(stones[i - 1]));
         }
-        if (newGame && tags.count('X') > 1)
-            fail("New Game left more than the computer's opening stone: " + tags);
-        m_tags = tags;
+        if (newGame && stones.count('X') > 1)
+            fail("New Game left more than the computer's opening stone: " + stones);
+        m_stones = stones;
 
         const QString state = window.state();
         const QStringList allowed =
@@ -202,13 +202,13 @@ private:
         if (!allowed.contains(state))
             fail("the enabled states match no state of a game: " + state);
 
-        const Table table = test::board(tags.toStdString());
+        const Table table = test::board(stones.toStdString());
         const QString reply = window.reply();
         if (!m_texts.contains(reply))
             fail("the reply box holds '" + reply + "'");
         if (state == "ready" || state == "player's turn") {
             if (win(table) != 0 || !notfull(table))
-                fail("the game goes on on a finished board: " + tags);
+                fail("the game goes on on a finished board: " + stones);
         }
 
         const bool gameOver = state == "game over";
@@ -218,9 +218,9 @@ private:
                                   : outcome == -1 ? "You won!!! Let's play again!"
                                                   : "Draw...";
             if (outcome == 0 && notfull(table))
-                fail("a game ended on an open board: " + tags);
+                fail("a game ended on an open board: " + stones);
             if (reply != words)
-                fail("the game ended with '" + reply + "' on " + tags);
+                fail("the game ended with '" + reply + "' on " + stones);
             m_myscore += outcome == 1;
             m_yourscore += outcome == -1;
         }
@@ -245,7 +245,7 @@ private:
 
     int m_step = 0;
     int m_depth = 0;
-    QString m_tags;
+    QString m_stones;
     bool m_gameOver = false;
     int m_myscore = 0;
     int m_yourscore = 0;
