@@ -253,8 +253,7 @@ void MainWindow::bind(const ElementDesign& design, QWidget* element) {
         connect(m_newGame, &ButtonLabel::clicked, this, &MainWindow::newGameClick);
         return;
     case Element::About:
-        m_about = as<ButtonLabel>(element);
-        connect(m_about, &ButtonLabel::clicked, this, &MainWindow::aboutClick);
+        connect(as<ButtonLabel>(element), &ButtonLabel::clicked, this, &MainWindow::aboutClick);
         return;
     case Element::PlayAsX:
         m_playAsX = as<ButtonLabel>(element);
@@ -281,19 +280,17 @@ void MainWindow::bind(const ElementDesign& design, QWidget* element) {
     case Element::DepthButton:
         m_depthButtons.at(design.number) = as<ButtonLabel>(element);
         connect(m_depthButtons[design.number], &ButtonLabel::clicked, this,
-                [this, number = design.number] { depthClick(number); });
+                [this, number = design.number] { m_game.chooseDepth(number); });
         return;
     case Element::DepthOutline:
     case Element::ReplyOutline:
+    case Element::Singles: // the game hears of the style from "Doubles" alone
         return;
     case Element::Reply:
         m_replyBox = as<TextBox>(element);
         return;
     case Element::Doubles:
         m_doubles = as<QRadioButton>(element);
-        return;
-    case Element::Singles:
-        m_singles = as<QRadioButton>(element);
         return;
     }
 }

@@ -85,7 +85,6 @@ private:
     // What the player does, passed on to the game.
     void cellClick(int index);
     void newGameClick();
-    void depthClick(int index);
     void aboutClick();
     void playByKey(int cell);
     void showKeyList();
@@ -110,7 +109,6 @@ private:
         m_clientArea; // where the elements lie: the whole window, or the area below its title bar
     QTimer* m_flashTimer;                       // makes "New Game" flash between games
     Frame* m_aiFrame;                           // the frame "AI"
-    QRadioButton* m_singles;                    // "Singles"
     QRadioButton* m_doubles;                    // "Doubles"
     TextBox* m_replyBox;                        // the reply box
     std::array<ButtonLabel*, 9> m_depthButtons; // the depth buttons 1 to 8 (index 0 unused)
@@ -119,7 +117,6 @@ private:
     ButtonLabel* m_playAsO;                     // "Play as O"
     ButtonLabel* m_playAsX;                     // "Play as X"
     SideChoice* m_sides;                        // the two above
-    ButtonLabel* m_about;                       // "About"
     ButtonLabel* m_newGame;                     // "New Game"
     StrikeLines m_strikeLines;                  // the strike lines of the eight lines
     std::array<ImageBox*, 10> m_cells;          // the cells 1 to 9 (index 0 unused)

@@ -32,10 +32,6 @@ void MainWindow::newGameClick() {
     });
 }
 
-void MainWindow::depthClick(int index) {
-    m_game.chooseDepth(index);
-}
-
 // A cell played from the keyboard. Once the game is over the cells take no move, and the player
 // is told how to start the next game.
 void MainWindow::playByKey(int cell) {
