@@ -39,7 +39,33 @@ int Window::pictureOf(const ImageBox* image) const {
     return image->picture().number;
 }
 
+namespace {
+
+QString phaseName(Phase phase) {
+    switch (phase) {
+    case Phase::Ready:
+        return QStringLiteral("ready");
+    case Phase::PlayersTurn:
+        return QStringLiteral("player's turn");
+    case Phase::Thinking:
+        return QStringLiteral("thinking");
+    case Phase::GameOver:
+        return QStringLiteral("game over");
+    }
+    return {};
+}
+
+} // namespace
+
 QString Window::state() const {
+    const QString shown = shownState();
+    const QString held = phaseName(mainWindow->game().phase());
+    if (shown != held && !shown.startsWith(QLatin1String("cells ")))
+        return QStringLiteral("the window shows %1 while the game is in %2").arg(shown, held);
+    return shown;
+}
+
+QString Window::shownState() const {
     bool depthOn = true, depthOff = true;
     for (int i = 1; i <= 8; ++i) {
         depthOn = depthOn && depthButton(i)->isEnabled();

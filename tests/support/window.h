@@ -60,13 +60,16 @@ public:
     int pictureOf(int cellIndex) const { return pictureOf(cell(cellIndex)); }
 
     // Which of the state table's rows the enabled states match: "ready", "player's turn",
-    // "thinking", "game over", or a description of the mismatch.
+    // "thinking", "game over", or a description of the mismatch, also with the game's phase.
     QString state() const;
 
     void click(QWidget* element) const;
     void clickCell(int index) const { click(cell(index)); }
     // Takes the game up with the stones of `cells` (no pictures) in `phase`.
     void setBoard(const QString& cells, Phase phase = Phase::Ready) const;
+
+private:
+    QString shownState() const;
 };
 
 // True when no top-level widget is left once deferred deletions have run.
