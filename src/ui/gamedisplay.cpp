@@ -17,7 +17,6 @@
 #include "ui/resources.h"
 #include "ui/sidechoice.h"
 
-#include <QRadioButton>
 #include <QTimer>
 
 namespace morvel {
@@ -35,11 +34,6 @@ void MainWindow::showGame() {
     connect(&m_game, &Game::depthChanged, this, &MainWindow::showDepth);
     connect(&m_game, &Game::sideChanged, m_sides, &SideChoice::show);
     connect(&m_game, &Game::told, this, &MainWindow::announce);
-    // The style is the game's as soon as it is chosen, also while the computer thinks.
-    connect(m_doubles, &QRadioButton::toggled, &m_game, [this](bool doubles) {
-        m_game.chooseStyle(doubles ? SearchStyle::Doubles : SearchStyle::Singles);
-    });
-    m_game.chooseStyle(m_doubles->isChecked() ? SearchStyle::Doubles : SearchStyle::Singles);
 }
 
 // The focus never falls to an element the player did not choose. Where the player uses the

@@ -284,14 +284,22 @@ void MainWindow::bind(const ElementDesign& design, QWidget* element) {
         return;
     case Element::DepthOutline:
     case Element::ReplyOutline:
-    case Element::Singles: // the game hears of the style from "Doubles" alone
         return;
     case Element::Reply:
         m_replyBox = as<TextBox>(element);
         return;
     case Element::Doubles:
-        m_doubles = as<QRadioButton>(element);
+    case Element::Singles: {
+        // The style is the game's as soon as it is chosen, also while the computer thinks.
+        auto* option = as<QRadioButton>(element);
+        if (option->isChecked())
+            m_game.chooseStyle(design.style);
+        connect(option, &QRadioButton::toggled, &m_game, [this, style = design.style](bool on) {
+            if (on)
+                m_game.chooseStyle(style);
+        });
         return;
+    }
     }
 }
 

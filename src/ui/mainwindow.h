@@ -26,7 +26,6 @@
 #include <array>
 #include <memory>
 
-class QRadioButton;
 class QTimer;
 
 namespace morvel {
@@ -109,7 +108,6 @@ private:
         m_clientArea; // where the elements lie: the whole window, or the area below its title bar
     QTimer* m_flashTimer;                       // makes "New Game" flash between games
     Frame* m_aiFrame;                           // the frame "AI"
-    QRadioButton* m_doubles;                    // "Doubles"
     TextBox* m_replyBox;                        // the reply box
     std::array<ButtonLabel*, 9> m_depthButtons; // the depth buttons 1 to 8 (index 0 unused)
     Label* m_depthCaption;                      // the depth caption

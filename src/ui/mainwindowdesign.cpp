@@ -4,7 +4,6 @@
 
 #include "ui/mainwindowdesign.h"
 
-#include "game/game.h"
 #include "ui/boardlayout.h"
 
 #include <array>
@@ -185,7 +184,8 @@ std::vector<ElementDesign> mainWindowDesign() {
                     .toolTip = "The AI will preffer to make a double hit in the future rather "
                                "than a fast winning. It will also prefer to lose by a single "
                                "hit rather than a double hit.",
-                    .tabStop = 12});
+                    .tabStop = 12,
+                    .style = SearchStyle::Doubles});
     rows.push_back({.element = Element::Singles,
                     .kind = Kind::Option,
                     .within = Within::Frame,
@@ -195,7 +195,8 @@ std::vector<ElementDesign> mainWindowDesign() {
                                "future. It will also prefer to lose from a double hit in the "
                                "future in order to avoid losing in the next round.",
                     .tabStop = 13,
-                    .checked = true});
+                    .checked = true,
+                    .style = SearchStyle::Singles});
     return rows;
 }
 

@@ -12,6 +12,7 @@
 // before the elements within it.
 
 #include "elements/twips.h"
+#include "game/game.h"
 #include "ui/fonts.h"
 
 #include <QString>
@@ -72,6 +73,7 @@ struct ElementDesign {
     int tabStop = 0;          // its place in the keyboard order, from 1; 0 for none
     bool shown = true;        // at start-up
     bool checked = false;     // at start-up, of an option
+    SearchStyle style{};      // the style an option chooses
 };
 
 // The element's object name, after what it is: "newGame", "cell5", "depthButton3".
