@@ -12,6 +12,7 @@
 #include "game/game.h"
 #include "game/gameservices.h"
 #include "support/boards.h"
+#include "support/phases.h"
 
 #include <QDate>
 #include <QtTest>
@@ -55,27 +56,13 @@ public:
     int yields = 0;
 };
 
-QString phaseName(Phase phase) {
-    switch (phase) {
-    case Phase::Ready:
-        return QStringLiteral("Ready");
-    case Phase::PlayersTurn:
-        return QStringLiteral("PlayersTurn");
-    case Phase::Thinking:
-        return QStringLiteral("Thinking");
-    case Phase::GameOver:
-        return QStringLiteral("GameOver");
-    }
-    return {};
-}
-
 // Every signal of a game in the order it came, as "kind text".
 class Recorder {
 public:
     explicit Recorder(Game& game) {
         QObject::connect(&game, &Game::newGameStarted, &game, [this] { add("new", {}); });
         QObject::connect(&game, &Game::phaseChanged, &game,
-                         [this](Phase phase) { add("phase", phaseName(phase)); });
+                         [this](Phase phase) { add("phase", test::phaseName(phase)); });
         QObject::connect(&game, &Game::stonePlaced, &game, [this](int cell, int picture) {
             add("stone", QStringLiteral("%1 %2").arg(cell).arg(picture));
         });
@@ -165,7 +152,7 @@ const QList<Script>& scripts() {
          {},
          {5, 4, 6},
          {".........", "X...O....", "XX.OO....", "XX.OOO..."},
-         {"Thinking", "PlayersTurn", "Thinking", "PlayersTurn", "Thinking", "GameOver"},
+         {"thinking", "player's turn", "thinking", "player's turn", "thinking", "game over"},
          {thinking, yourTurn, thinking, yourTurn, "You won!!! Let's play again!"},
          {"You play X in row 2, column 2. Computer plays O in row 1, column 1. It's your turn...",
           "You play X in row 2, column 1. Computer plays O in row 1, column 2. It's your turn...",
@@ -184,8 +171,8 @@ const QList<Script>& scripts() {
          {0, 0, 0, 0, 0, 0, 0, 0, 0, 0.34f},
          {9, 8, 5},
          {".........", "X.......O", "XX.....OO", "XXX.O..OO"},
-         QStringList{"PlayersTurn"} + repeated({"Thinking", "PlayersTurn"}, 2) +
-             QStringList{"Thinking", "GameOver"},
+         QStringList{"player's turn"} + repeated({"thinking", "player's turn"}, 2) +
+             QStringList{"thinking", "game over"},
          QStringList{letsStart} + repeated({thinking, yourTurn}, 2) +
              QStringList{thinking, "comment 4", "I won!!! Wanna play again?"},
          {"Let's start... Your turn.",
@@ -204,8 +191,8 @@ const QList<Script>& scripts() {
          {},
          {2, 5, 6, 7, 9},
          {".........", "XO.......", "XOX.O....", "XOXXOO...", "XOXXOOOX.", "XOXXOOOXO"},
-         QStringList{"PlayersTurn"} + repeated({"Thinking", "PlayersTurn"}, 4) +
-             QStringList{"Thinking", "GameOver"},
+         QStringList{"player's turn"} + repeated({"thinking", "player's turn"}, 4) +
+             QStringList{"thinking", "game over"},
          QStringList{letsStart} + repeated({thinking, yourTurn}, 4) + QStringList{"Draw..."},
          {"Let's start... Your turn.",
           "You play X in row 1, column 2. Computer plays O in row 1, column 1. It's your turn...",
@@ -224,8 +211,8 @@ const QList<Script>& scripts() {
          {},
          {1, 3, 5, 8, 9},
          {".........", "OX.......", "OXOX.....", "OXOXOX...", "OXOXOXXO.", "OXOXOXXOO"},
-         QStringList{"PlayersTurn"} + repeated({"Thinking", "PlayersTurn"}, 4) +
-             QStringList{"Thinking", "GameOver"},
+         QStringList{"player's turn"} + repeated({"thinking", "player's turn"}, 4) +
+             QStringList{"thinking", "game over"},
          QStringList{letsStart} + repeated({thinking, yourTurn}, 4) +
              QStringList{"You won!!! Let's play again!"},
          {"Let's start... Your turn.",
@@ -246,8 +233,8 @@ const QList<Script>& scripts() {
          {},
          {1, 5, 7, 8, 9},
          {".........", "OX.......", "OXX.O....", "OXXXO.O..", "OXXXOXOO.", "OXXXOXOOO"},
-         QStringList{"PlayersTurn"} + repeated({"Thinking", "PlayersTurn"}, 4) +
-             QStringList{"Thinking", "GameOver"},
+         QStringList{"player's turn"} + repeated({"thinking", "player's turn"}, 4) +
+             QStringList{"thinking", "game over"},
          QStringList{letsStart} + repeated({thinking, yourTurn}, 4) +
              QStringList{"You won!!! Let's play again!"},
          {"Let's start... Your turn.",
@@ -268,8 +255,8 @@ const QList<Script>& scripts() {
          {0.5f}, // 1 + 4: the centre
          {1, 8, 7, 6},
          {"....X....", "OX..X....", "OXX.X..O.", "OXXXX.OO.", "OXXXXOOOX"},
-         QStringList{"PlayersTurn"} + repeated({"Thinking", "PlayersTurn"}, 3) +
-             QStringList{"Thinking", "GameOver"},
+         QStringList{"player's turn"} + repeated({"thinking", "player's turn"}, 3) +
+             QStringList{"thinking", "game over"},
          // The last stone's comment shows a moment before the ending, but is not told.
          QStringList{letsStart} + repeated({thinking, yourTurn}, 4) + QStringList{"Draw..."},
          {"Let's start... Computer plays X in row 2, column 2. Your turn.",
@@ -289,7 +276,7 @@ const QList<Script>& scripts() {
          {0.125f, 0, 0, 0, 0, 0, 0, 0, 0.99f}, // 1 + 1: cell 2; the comment 1 + 9
          {4, 5},
          {".X.......", "XX.O.....", "XXXOO...."},
-         {"PlayersTurn", "Thinking", "PlayersTurn", "Thinking", "GameOver"},
+         {"player's turn", "thinking", "player's turn", "thinking", "game over"},
          {letsStart, thinking, yourTurn, thinking, "comment 10", "I won!!! Wanna play again?"},
          {"Let's start... Computer plays O in row 1, column 2. Your turn.",
           "You play X in row 2, column 1. Computer plays O in row 1, column 1. It's your turn...",
@@ -306,8 +293,8 @@ const QList<Script>& scripts() {
          {},
          {1, 5, 4, 7},
          {".........", "OX.......", "OX..O...X", "OX.OOX..X", "OX.OOXO.X"},
-         QStringList{"PlayersTurn"} + repeated({"Thinking", "PlayersTurn"}, 3) +
-             QStringList{"Thinking", "GameOver"},
+         QStringList{"player's turn"} + repeated({"thinking", "player's turn"}, 3) +
+             QStringList{"thinking", "game over"},
          QStringList{letsStart, thinking, yourTurn, thinking, yourTurn, thinking, "comment 21",
                      "You won!!! Let's play again!"},
          {"Let's start... Your turn.",
@@ -329,7 +316,7 @@ const QList<Script>& scripts() {
          {},
          {8},
          {"....XXO..", "...XXXOO."},
-         {"PlayersTurn", "Thinking", "GameOver"},
+         {"player's turn", "thinking", "game over"},
          {thinking, "comment 1", "I won!!! Wanna play again?"},
          {"You play X in row 3, column 2. Computer plays O in row 2, column 1. comment 1 I won!!! "
           "Wanna play again? Winning line: row 2. Score: Me 1, You 0."},
@@ -344,7 +331,7 @@ const QList<Script>& scripts() {
          {},
          {8, 4},
          {"....XXO..", "....XXOOX", "X..OXXOOX"},
-         {"PlayersTurn", "Thinking", "PlayersTurn", "Thinking", "GameOver"},
+         {"player's turn", "thinking", "player's turn", "thinking", "game over"},
          {thinking, "comment 1", thinking, "comment 1", "I won!!! Wanna play again?"},
          {"You play X in row 3, column 2. Computer plays O in row 3, column 3. comment 1",
           "You play X in row 2, column 1. Computer plays O in row 1, column 1. comment 1 I won!!! "
@@ -360,7 +347,7 @@ const QList<Script>& scripts() {
          {},
          {5},
          {".........", "X...O...."},
-         {"PlayersTurn", "Thinking", "PlayersTurn"},
+         {"player's turn", "thinking", "player's turn"},
          {letsStart, thinking, yourTurn},
          {"Let's start... Your turn.",
           "You play X in row 2, column 2. Computer plays O in row 1, column 1. It's your turn..."},

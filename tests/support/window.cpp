@@ -4,6 +4,8 @@
 
 #include "support/window.h"
 
+#include "support/phases.h"
+
 #include <QTimer>
 
 namespace morvel::test {
@@ -38,24 +40,6 @@ QString Window::enabledCells() const {
 int Window::pictureOf(const ImageBox* image) const {
     return image->picture().number;
 }
-
-namespace {
-
-QString phaseName(Phase phase) {
-    switch (phase) {
-    case Phase::Ready:
-        return QStringLiteral("ready");
-    case Phase::PlayersTurn:
-        return QStringLiteral("player's turn");
-    case Phase::Thinking:
-        return QStringLiteral("thinking");
-    case Phase::GameOver:
-        return QStringLiteral("game over");
-    }
-    return {};
-}
-
-} // namespace
 
 QString Window::state() const {
     const QString shown = shownState();
