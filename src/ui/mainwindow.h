@@ -94,7 +94,6 @@ private:
     void showNewGame();
     void showStone(int cell, int picture);
     void showDepth();
-    void showSide();
     void flashNewGame();
 
     // What a screen reader hears of a change.
