@@ -49,6 +49,21 @@ void releaseOver(QWidget* target) {
     gesture(target, target);
 }
 
+// Computer on 5 and 6, player on 7; the player takes 8 and the computer rates the cells.
+const char* const ratedBoard = "....XXO..";
+const int ratedBoardMove = 8;
+const QStringList ratingsOfRatedBoard{"-0.1", "-0.1", "-0.1", "1",   ">X<",
+                                      ">X<",  ">O<",  ">O<",  "0.06"};
+
+// The main window shown with the board rated, and the inspector opened over it.
+Inspector& openOverRatedBoard(Window& window) {
+    window.mainWindow->show();
+    window.setBoard(ratedBoard);
+    window.clickCell(ratedBoardMove);
+    releaseOver(window.mainWindow.get());
+    return window.mainWindow->inspector();
+}
+
 // What a screen reader was last told of the inspector's printed lines.
 QString toldOfPrinted(Inspector& inspector) {
     return inspector.findChild<morvel::Announcer*>()->text();
@@ -316,14 +331,10 @@ private slots:
 
     // The ratings are a table of three rows and three columns in the window, each cell named by
     // its row, its column and what its box shows; the focus is on the table once it shows, and
-    // the arrows move it from cell to cell. Computer on 5 and 6, player on 7; the player takes 8.
+    // the arrows move it from cell to cell.
     void ratingsAreATable() {
         Window window;
-        window.mainWindow->show();
-        window.setBoard("....XXO..");
-        window.clickCell(8);
-        Inspector& inspector = window.mainWindow->inspector();
-        releaseOver(window.mainWindow.get());
+        Inspector& inspector = openOverRatedBoard(window);
         inspector.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&inspector));
         QTRY_COMPARE(QApplication::activeWindow(), &inspector);
@@ -423,28 +434,23 @@ private slots:
         QCOMPARE(window.mainWindow->inspector().boxText(0), QString());
     }
 
-    // Box k - 1 shows cell k. Computer on 5 and 6, player on 7; the player takes 8.
+    // Box k - 1 shows cell k.
     void boxesFollowTheCells() {
         Window window;
-        window.setBoard("....XXO..");
-        window.clickCell(8);
+        window.setBoard(ratedBoard);
+        window.clickCell(ratedBoardMove);
         const Inspector* inspector = window.mainWindow->loadedInspector();
         QVERIFY(inspector);
         QVERIFY(!inspector->isVisible());
-        const QStringList expected{"-0.1", "-0.1", "-0.1", "1", ">X<", ">X<", ">O<", ">O<", "0.06"};
         for (int box = 0; box < 9; ++box)
-            QCOMPARE(inspector->boxText(box), expected[box]);
+            QCOMPARE(inspector->boxText(box), ratingsOfRatedBoard[box]);
     }
 
     // Once open, the box seen where a cell lies on the board shows that cell's rating, with
     // nothing above it, and is the table's cell at that row and column.
     void ratingsLieLikeTheirCells() {
         Window window;
-        window.mainWindow->show();
-        window.setBoard("....XXO..");
-        window.clickCell(8);
-        Inspector& inspector = window.mainWindow->inspector();
-        releaseOver(window.mainWindow.get());
+        Inspector& inspector = openOverRatedBoard(window);
 
         QList<morvel::Label*> seen;
         for (morvel::Label* box : inspector.findChildren<morvel::Label*>()) {
@@ -462,10 +468,9 @@ private slots:
         for (int row = 0; row < 3; ++row)
             QCOMPARE(placeOf(seen[row * 3]).top(), placeOf(seen[row * 3 + 2]).top());
 
-        const QStringList expected{"-0.1", "-0.1", "-0.1", "1", ">X<", ">X<", ">O<", ">O<", "0.06"};
         QAccessibleTableInterface* grid = ratingsOf(inspector)->tableInterface();
         for (int cell = 0; cell < 9; ++cell) {
-            QCOMPARE(seen[cell]->caption(), expected[cell]);
+            QCOMPARE(seen[cell]->caption(), ratingsOfRatedBoard[cell]);
             QCOMPARE(inspector.childAt(placeOf(seen[cell]).center()), seen[cell]);
             QCOMPARE(grid->cellAt(cell / 3, cell % 3)->object(), seen[cell]);
         }
