@@ -5,7 +5,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Takes the README's picture of the game: starts the program, plays a game from the keyboard, the
-# lowest free cell each time, and saves the window at the game's end with its title bar. Run it on an X server with a window manager (`make screenshot` does).
+# lowest free cell each time, and saves the window at the game's end with its title bar. Run it on
+# an X server with a window manager (`make screenshot` does).
 # Usage: screenshot.py PICTURE PROGRAM [ARGUMENT...]
 
 import subprocess
