@@ -16,6 +16,7 @@
 
 #include "ui/boardlayout.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -219,25 +220,23 @@ bool glyphFits(const QImage& image, int scale) {
     return clear.contains(ink) && spanFits(ink.width()) && spanFits(ink.height());
 }
 
-// The icon: a bold black X with a grey shadow down and to the right. The window's small sizes
-// stand on a transparent ground; the desktop's large sizes on a sheet of paper with a grey edge,
-// so that they read on a dark panel too. The same shape is written as an SVG for scalable icon
-// themes, and a one-colour X and O as the symbolic icon.
-struct XShape {
-    double margin;    // of the side, around the X
-    double thickness; // stroke width, of the side
-    double shadow;    // shadow offset, of the side
-};
-constexpr XShape windowX{0.2, 0.2, 0.07};
-constexpr XShape sheetX{0.29, 0.15, 0.05};
-
+// The icon: a bold black X above left and an O below right, each with a grey shadow down and to
+// the right, on a sheet of paper with a grey edge, at every size: it reads on dark and light panels
+// alike, and an X and an O together are not taken for a close button. The same shape is written as
+// an SVG for scalable icon themes, and a one-colour X and O as the symbolic icon.
 struct IconShape {
     static constexpr double sheetMargin = 0.06;
     static constexpr double sheetRadius = 0.12;
-    static constexpr double sheetEdge = 0.016;
-    static constexpr int largestWindowSize = 32;
+    static constexpr double sheetEdge = 0.03;
+    static constexpr double low = 0.19; // the X from here, of the side
+    static constexpr double high = 0.5; // to here
+    static constexpr double ringCentre = 0.66;
+    static constexpr double ringRadius = 0.15;
+    static constexpr double thickness = 0.11; // stroke width, of the side
+    static constexpr double shadow = 0.035;   // shadow offset, of the side
     static constexpr QRgb paper = qRgb(0xfa, 0xf8, 0xf0);
     static constexpr QRgb edge = qRgb(0x8c, 0x8c, 0x8c);
+    static constexpr QRgb shade = qRgb(0x80, 0x80, 0x80);
 };
 
 QImage icon(int side) {
@@ -245,40 +244,38 @@ QImage icon(int side) {
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    const bool onSheet = side > IconShape::largestWindowSize;
-    const XShape& shape = onSheet ? sheetX : windowX;
-    if (onSheet) {
-        const double inset = side * IconShape::sheetMargin;
-        painter.setPen(QPen(QColor(IconShape::edge), side * IconShape::sheetEdge));
-        painter.setBrush(QColor(IconShape::paper));
-        painter.drawRoundedRect(QRectF(inset, inset, side - 2 * inset, side - 2 * inset),
-                                side * IconShape::sheetRadius, side * IconShape::sheetRadius);
-    }
-    const double low = side * shape.margin, high = side * (1 - shape.margin);
-    auto drawX = [&](QColor color, double offset) {
-        painter.setPen(QPen(color, side * shape.thickness, Qt::SolidLine, Qt::RoundCap));
+    // The edge at least one pixel wide, inside the square.
+    const double edge = std::max(1.0, side * IconShape::sheetEdge);
+    const double inset = side * IconShape::sheetMargin + edge / 2;
+    painter.setPen(QPen(QColor(IconShape::edge), edge));
+    painter.setBrush(QColor(IconShape::paper));
+    painter.drawRoundedRect(QRectF(inset, inset, side - 2 * inset, side - 2 * inset),
+                            side * IconShape::sheetRadius, side * IconShape::sheetRadius);
+    const double low = side * IconShape::low, high = side * IconShape::high;
+    const QPointF centre(side * IconShape::ringCentre, side * IconShape::ringCentre);
+    const double radius = side * IconShape::ringRadius;
+    auto drawXAndO = [&](QColor color, double offset) {
+        painter.setPen(
+            QPen(color, std::max(1.5, side * IconShape::thickness), Qt::SolidLine, Qt::RoundCap));
+        painter.setBrush(Qt::NoBrush);
         painter.drawLine(QPointF(low + offset, low + offset),
                          QPointF(high + offset, high + offset));
         painter.drawLine(QPointF(high + offset, low + offset),
                          QPointF(low + offset, high + offset));
+        painter.drawEllipse(centre + QPointF(offset, offset), radius, radius);
     };
-    drawX(QColor(128, 128, 128), side * shape.shadow);
-    drawX(Qt::black, 0);
-    painter.end();
-    if (onSheet)
-        return image;
-    // The small sizes are 16-colour images: transparent, black and fourteen greys.
-    QList<QRgb> colours{qRgba(0, 0, 0, 0)};
-    for (int i = 0; i < 15; ++i)
-        colours.append(qRgb(i * 16, i * 16, i * 16));
-    return image.convertToFormat(QImage::Format_Indexed8, colours, Qt::ThresholdDither);
+    drawXAndO(QColor(IconShape::shade), side * IconShape::shadow);
+    drawXAndO(Qt::black, 0);
+    return image;
 }
 
 QString iconSvg() {
     const double side = 256;
-    const double low = side * sheetX.margin, high = side * (1 - sheetX.margin);
-    const double offset = side * sheetX.shadow;
-    const double inset = side * IconShape::sheetMargin;
+    const double low = side * IconShape::low, high = side * IconShape::high;
+    const double centre = side * IconShape::ringCentre, radius = side * IconShape::ringRadius;
+    const double offset = side * IconShape::shadow;
+    const double edge = side * IconShape::sheetEdge;
+    const double inset = side * IconShape::sheetMargin + edge / 2;
     QString svg;
     QTextStream out(&svg);
     out << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" height=\"256\" "
@@ -286,19 +283,20 @@ QString iconSvg() {
         << "  <rect x=\"" << inset << "\" y=\"" << inset << "\" width=\"" << side - 2 * inset
         << "\" height=\"" << side - 2 * inset << "\" rx=\"" << side * IconShape::sheetRadius
         << "\" fill=\"" << QColor(IconShape::paper).name() << "\" stroke=\""
-        << QColor(IconShape::edge).name() << "\" stroke-width=\"" << side * IconShape::sheetEdge
-        << "\"/>\n";
-    auto drawX = [&](const char* colour, double shift) {
-        out << "  <g stroke=\"" << colour << "\" stroke-width=\"" << side * sheetX.thickness
-            << "\" stroke-linecap=\"round\">\n"
+        << QColor(IconShape::edge).name() << "\" stroke-width=\"" << edge << "\"/>\n";
+    auto drawXAndO = [&](const QString& colour, double shift) {
+        out << "  <g fill=\"none\" stroke=\"" << colour << "\" stroke-width=\""
+            << side * IconShape::thickness << "\" stroke-linecap=\"round\">\n"
             << "    <line x1=\"" << low + shift << "\" y1=\"" << low + shift << "\" x2=\""
             << high + shift << "\" y2=\"" << high + shift << "\"/>\n"
             << "    <line x1=\"" << high + shift << "\" y1=\"" << low + shift << "\" x2=\""
             << low + shift << "\" y2=\"" << high + shift << "\"/>\n"
+            << "    <circle cx=\"" << centre + shift << "\" cy=\"" << centre + shift << "\" r=\""
+            << radius << "\"/>\n"
             << "  </g>\n";
     };
-    drawX("#808080", offset);
-    drawX("#000000", 0);
+    drawXAndO(QColor(IconShape::shade).name(), offset);
+    drawXAndO(QStringLiteral("#000000"), 0);
     out << "</svg>\n";
     return svg;
 }

@@ -9,7 +9,10 @@
 #include "ui/resources.h"
 
 #include <QMessageBox>
+#include <QPainter>
 #include <QtTest>
+
+#include <cstdlib>
 
 using namespace morvel;
 using morvel::test::ScriptedRuntime;
@@ -173,6 +176,46 @@ private slots:
         // Every window bears the program's icon, a box too.
         QCOMPARE(boxIcon.availableSizes(), programIcon().availableSizes());
         QCOMPARE(boxIcon.pixmap(32).toImage(), programIcon().pixmap(32).toImage());
+    }
+
+    // Every size of the icon reads on a dark panel and on a light one: laid on black and on
+    // white, a third of its square or more stands out from the ground, and it holds dark ink (its
+    // X and O) on a light ground of its own.
+    void iconReadsOnDarkAndLightPanels() {
+        const QIcon icon = programIcon();
+        const QList<QSize> sizes = icon.availableSizes();
+        QVERIFY(!sizes.isEmpty());
+        for (const QSize& size : sizes) {
+            const QImage image = icon.pixmap(size).toImage();
+            for (const QColor panel : {QColor(Qt::black), QColor(Qt::white)}) {
+                QImage shown(image.size(), QImage::Format_RGB32);
+                shown.fill(panel);
+                QPainter(&shown).drawImage(0, 0, image);
+                int standingOut = 0, dark = 0, light = 0;
+                for (int y = 0; y < shown.height(); ++y) {
+                    for (int x = 0; x < shown.width(); ++x) {
+                        const int grey = qGray(shown.pixel(x, y));
+                        standingOut += std::abs(grey - qGray(panel.rgb())) > 64;
+                        dark += grey < 64;
+                        light += grey > 192;
+                    }
+                }
+                const int area = shown.width() * shown.height();
+                QVERIFY2(standingOut * 3 > area,
+                         qPrintable(QStringLiteral("size %1 on %2: %3 of %4 pixels stand out")
+                                        .arg(size.width())
+                                        .arg(panel.name())
+                                        .arg(standingOut)
+                                        .arg(area)));
+                QVERIFY2(dark * 10 > area && light * 4 > area,
+                         qPrintable(QStringLiteral("size %1 on %2: %3 dark, %4 light of %5")
+                                        .arg(size.width())
+                                        .arg(panel.name())
+                                        .arg(dark)
+                                        .arg(light)
+                                        .arg(area)));
+            }
+        }
     }
 
     void programOnItsDayOffNeverShowsTheWindow() {
