@@ -7,9 +7,37 @@
 #include "runtime/runtime.h"
 
 #include <QEvent>
+#include <QLabel>
+#include <QLayout>
 #include <QWindow>
 
 namespace morvel {
+
+MessageBox::MessageBox(QWidget* owner)
+    : QMessageBox(owner) {}
+
+// Qt's box measures itself anew, wrapping its text, at every layout request; once its lines are
+// kept whole, its layout alone answers them.
+bool MessageBox::event(QEvent* event) {
+    if (event->type() == QEvent::LayoutRequest && m_linesKeptWhole)
+        return QDialog::event(event);
+    return QMessageBox::event(event);
+}
+
+void MessageBox::showEvent(QShowEvent* event) {
+    QMessageBox::showEvent(event);
+    keepLinesWhole();
+}
+
+void MessageBox::keepLinesWhole() {
+    auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (!label || !label->wordWrap())
+        return;
+    m_linesKeptWhole = true;
+    label->setWordWrap(false);
+    layout()->activate();
+    setFixedSize(layout()->totalMinimumSize());
+}
 
 namespace {
 

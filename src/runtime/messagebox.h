@@ -14,6 +14,22 @@
 
 namespace morvel {
 
+// A message box that shows every line of its text whole, however wide: Qt's wraps its lines at
+// half the screen's width, and on a small or scaled screen breaks them inside their words.
+class MessageBox : public QMessageBox {
+public:
+    explicit MessageBox(QWidget* owner);
+
+protected:
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void keepLinesWhole();
+
+    bool m_linesKeptWhole = false;
+};
+
 void configureMessageBox(QMessageBox& box, const QString& text, BoxStyle style,
                          const std::optional<QString>& title);
 

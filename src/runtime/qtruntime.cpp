@@ -52,7 +52,7 @@ MonthDay QtRuntime::today() const {
 // The owner, not the active window: between two boxes no window is active.
 BoxAnswer QtRuntime::messageBox(QWidget& owner, const QString& text, BoxStyle style,
                                 const std::optional<QString>& title) {
-    QMessageBox box(&owner);
+    MessageBox box(&owner);
     configureMessageBox(box, text, style, title);
     centreOnOwner(box, owner);
     decorate(box);

@@ -8,9 +8,12 @@
 #include "runtime/messagebox.h"
 #include "runtime/qtruntime.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QWindow>
 #include <QtTest>
+
+#include <algorithm>
 
 using namespace morvel;
 
@@ -185,6 +188,50 @@ private slots:
         runtime.messageBox(game, QStringLiteral("About"), BoxStyle{.icon = BoxIcon::Information},
                            QStringLiteral("About"));
         QCOMPARE(owner, game.windowHandle());
+    }
+
+    // However narrow the screen, a box shows each line of its text whole, on one line, with its
+    // blanks: a name placed at the right by blanks keeps its place. The suite runs this also on
+    // a 640x480 screen at the scale of 2.
+    void boxKeepsItsLinesWhole() {
+        const QStringList lines{
+            QStringLiteral("A first line of some length that a narrow box would wrap somewhere"),
+            QString(81, QLatin1Char(' ')) + QStringLiteral("Signed"),
+            QString(),
+            QStringLiteral("PS: and a second sentence that runs on past half of a small screen"),
+        };
+        QWidget game;
+        game.resize(200, 400);
+        game.show();
+        QtRuntime runtime;
+        QRect shown;
+        QFont font;
+        QTimer::singleShot(0, [&shown, &font] {
+            QWidget* box = QApplication::activeModalWidget();
+            if (!box || !QTest::qWaitForWindowExposed(box))
+                return;
+            if (const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+                shown = label->contentsRect();
+                font = label->font();
+            }
+            box->close();
+        });
+        runtime.messageBox(game, lines.join(QLatin1String("\r\n")),
+                           BoxStyle{.icon = BoxIcon::Information}, QStringLiteral("About"));
+        QVERIFY(shown.isValid());
+        const QFontMetrics metrics(font);
+        int widest = 0;
+        for (const QString& line : lines)
+            widest = std::max(widest, metrics.horizontalAdvance(line));
+        QVERIFY2(
+            shown.width() >= widest,
+            qPrintable(
+                QStringLiteral("%1 pixels wide for a line of %2").arg(shown.width()).arg(widest)));
+        QVERIFY2(shown.height() < (lines.size() + 1) * metrics.lineSpacing(),
+                 qPrintable(QStringLiteral("%1 pixels tall for %2 lines of %3")
+                                .arg(shown.height())
+                                .arg(lines.size())
+                                .arg(metrics.lineSpacing())));
     }
 
     void answers() {
