@@ -7,11 +7,13 @@
 #include "platform/decorations.h"
 #include "platform/emptytitle.h"
 #include "runtime/messagebox.h"
+#include "runtime/modalfocus.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QDate>
 #include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QPointer>
 #include <QThread>
 #include <QTime>
@@ -58,7 +60,11 @@ BoxAnswer QtRuntime::messageBox(QWidget& owner, const QString& text, BoxStyle st
     decorate(box);
     if (title && title->isEmpty())
         keepTitleEmpty(box);
-    box.exec();
+    // Not exec(), which ends when the box is hidden: the box may be shown anew while it is open.
+    QEventLoop answered;
+    QObject::connect(&box, &QDialog::finished, &answered, &QEventLoop::quit);
+    showModalBox(box);
+    answered.exec(QEventLoop::DialogExec);
     return answerOf(
         static_cast<QMessageBox::StandardButton>(box.standardButton(box.clickedButton())));
 }

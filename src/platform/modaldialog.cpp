@@ -1,0 +1,131 @@
+// SPDX-FileCopyrightText: 2026 The Morvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "platform/modaldialog.h"
+
+#include <QGuiApplication>
+#include <QWindow>
+#include <qpa/qplatformnativeinterface.h>
+
+#include <wayland-client.h>
+
+#include <cstring>
+
+namespace morvel {
+
+namespace {
+
+// The parts of gtk-shell's version 1 used here, as its protocol file describes them. Every event
+// of the version bound is declared, for libwayland refuses an event it has no entry for.
+extern const wl_interface gtkSurfaceInterface;
+
+const wl_interface* const getGtkSurfaceTypes[] = {&gtkSurfaceInterface, &wl_surface_interface};
+const wl_interface* const noTypes[6] = {};
+
+const wl_message gtkShellRequests[] = {
+    {"get_gtk_surface", "no", const_cast<const wl_interface**>(getGtkSurfaceTypes)},
+};
+const wl_message gtkShellEvents[] = {
+    {"capabilities", "u", const_cast<const wl_interface**>(noTypes)},
+};
+const wl_interface gtkShellInterface = {"gtk_shell1", 1, 1, gtkShellRequests, 1, gtkShellEvents};
+
+const wl_message gtkSurfaceRequests[] = {
+    {"set_dbus_properties", "?s?s?s?s?s?s", const_cast<const wl_interface**>(noTypes)},
+    {"set_modal", "", const_cast<const wl_interface**>(noTypes)},
+};
+const wl_message gtkSurfaceEvents[] = {
+    {"configure", "a", const_cast<const wl_interface**>(noTypes)},
+};
+const wl_interface gtkSurfaceInterface = {"gtk_surface1",     1, 2,
+                                          gtkSurfaceRequests, 1, gtkSurfaceEvents};
+
+constexpr std::uint32_t getGtkSurface = 0;
+constexpr std::uint32_t setModal = 1;
+
+struct Globals {
+    wl_registry* registry = nullptr;
+    std::uint32_t gtkShell = 0;
+    bool dialogs = false;
+};
+
+void noteGlobal(void* data, wl_registry*, std::uint32_t name, const char* interface,
+                std::uint32_t) {
+    auto* globals = static_cast<Globals*>(data);
+    if (std::strcmp(interface, "gtk_shell1") == 0)
+        globals->gtkShell = name;
+    if (std::strcmp(interface, "xdg_wm_dialog_v1") == 0)
+        globals->dialogs = true;
+}
+
+void ignoreRemovedGlobal(void*, wl_registry*, std::uint32_t) {}
+
+// gtk-shell bound on Qt's own connection, once, where it is needed; null elsewhere. The registry
+// is read on a queue of its own, so that none of Qt's events are handled meanwhile.
+wl_proxy* gtkShell(wl_display* display) {
+    static wl_proxy* shell = [display]() -> wl_proxy* {
+        wl_event_queue* queue = wl_display_create_queue(display);
+        if (!queue)
+            return nullptr;
+        auto* wrapper = static_cast<wl_display*>(wl_proxy_create_wrapper(display));
+        wl_proxy_set_queue(reinterpret_cast<wl_proxy*>(wrapper), queue);
+        Globals globals;
+        globals.registry = wl_display_get_registry(wrapper);
+        static const wl_registry_listener listener{&noteGlobal, &ignoreRemovedGlobal};
+        wl_registry_add_listener(globals.registry, &listener, &globals);
+        wl_display_roundtrip_queue(display, queue);
+        wl_proxy* bound = nullptr;
+        if (globals.gtkShell != 0 && !globals.dialogs) {
+            bound = static_cast<wl_proxy*>(
+                wl_registry_bind(globals.registry, globals.gtkShell, &gtkShellInterface, 1));
+            // Its events, unlistened to, are dropped where Qt dispatches.
+            wl_proxy_set_queue(bound, nullptr);
+        }
+        wl_registry_destroy(globals.registry);
+        wl_proxy_wrapper_destroy(wrapper);
+        wl_event_queue_destroy(queue);
+        return bound;
+    }();
+    return shell;
+}
+
+// The window's gtk-shell object, released with the window or when the window is shown anew.
+class GtkSurface : public QObject {
+public:
+    GtkSurface(QWindow& window, wl_proxy* proxy)
+        : QObject(&window)
+        , m_proxy(proxy) {}
+    ~GtkSurface() override { wl_proxy_destroy(m_proxy); }
+
+private:
+    wl_proxy* m_proxy;
+};
+
+} // namespace
+
+void markModalForCompositor(QWindow& window) {
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        return;
+    QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
+    if (!native)
+        return;
+    auto* display = static_cast<wl_display*>(
+        native->nativeResourceForIntegration(QByteArrayLiteral("wl_display")));
+    auto* surface = static_cast<wl_proxy*>(
+        native->nativeResourceForWindow(QByteArrayLiteral("surface"), &window));
+    wl_proxy* shell = display && surface ? gtkShell(display) : nullptr;
+    if (!shell)
+        return;
+    // The compositor forgets the surface's gtk-shell state with the surface, which Qt makes anew
+    // each time the window is shown.
+    delete window.findChild<GtkSurface*>(QString(), Qt::FindDirectChildrenOnly);
+    wl_proxy* gtkSurface =
+        wl_proxy_marshal_constructor(shell, getGtkSurface, &gtkSurfaceInterface, nullptr, surface);
+    if (!gtkSurface)
+        return;
+    new GtkSurface(window, gtkSurface);
+    wl_proxy_marshal(gtkSurface, setModal);
+}
+
+} // namespace morvel
