@@ -93,9 +93,13 @@ wl_proxy* gtkShell(wl_display* display) {
 // The window's gtk-shell object, released with the window or when the window is shown anew.
 class GtkSurface : public QObject {
 public:
+    static constexpr const char* name = "gtkSurface";
+
     GtkSurface(QWindow& window, wl_proxy* proxy)
         : QObject(&window)
-        , m_proxy(proxy) {}
+        , m_proxy(proxy) {
+        setObjectName(QLatin1String(name));
+    }
     ~GtkSurface() override { wl_proxy_destroy(m_proxy); }
 
 private:
@@ -119,7 +123,7 @@ void markModalForCompositor(QWindow& window) {
         return;
     // The compositor forgets the surface's gtk-shell state with the surface, which Qt makes anew
     // each time the window is shown.
-    delete window.findChild<GtkSurface*>(QString(), Qt::FindDirectChildrenOnly);
+    delete window.findChild<QObject*>(QLatin1String(GtkSurface::name), Qt::FindDirectChildrenOnly);
     wl_proxy* gtkSurface =
         wl_proxy_marshal_constructor(shell, getGtkSurface, &gtkSurfaceInterface, nullptr, surface);
     if (!gtkSurface)
