@@ -1,0 +1,61 @@
+# SPDX-FileCopyrightText: 2026 The Morvel developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# The desktop that the harness named in MORVEL_DESKTOP runs (on-gnome-shell, on-kwin, on-sway):
+# its module's windows(), screenshot(path), click(x, y) and key(name), and what tests read with
+# them: the screen's pixels and waits for what the compositor shows.
+
+import importlib
+import os
+import tempfile
+import time
+
+import gi
+
+gi.require_version("GdkPixbuf", "2.0")
+from gi.repository import GdkPixbuf  # noqa: E402
+
+name = os.environ["MORVEL_DESKTOP"]
+_desktop = importlib.import_module(name)
+windows, click, key = _desktop.windows, _desktop.click, _desktop.key
+
+
+def wait_for(condition, seconds=10):
+    """What `condition` gives once it gives something, or None after `seconds`."""
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        value = condition()
+        if value:
+            return value
+        time.sleep(0.1)
+    return None
+
+
+def overlap(a, b):
+    return (a["x"] < b["x"] + b["width"] and b["x"] < a["x"] + a["width"] and
+            a["y"] < b["y"] + b["height"] and b["y"] < a["y"] + a["height"])
+
+
+def contains(rectangle, point):
+    x, y = point
+    return (rectangle["x"] <= x < rectangle["x"] + rectangle["width"] and
+            rectangle["y"] <= y < rectangle["y"] + rectangle["height"])
+
+
+def pixels(rectangle):
+    """The screen's pixels in the rectangle, every third one, as bytes."""
+    with tempfile.TemporaryDirectory() as folder:
+        path = os.path.join(folder, "screen.png")
+        _desktop.screenshot(path)
+        shot = GdkPixbuf.Pixbuf.new_from_file(path)
+    data, stride, channels = shot.get_pixels(), shot.get_rowstride(), shot.get_n_channels()
+    x0, y0 = max(0, rectangle["x"]), max(0, rectangle["y"])
+    x1 = min(shot.get_width(), rectangle["x"] + rectangle["width"])
+    y1 = min(shot.get_height(), rectangle["y"] + rectangle["height"])
+    return bytes(data[y * stride + x * channels + c] for y in range(y0, y1, 3)
+                 for x in range(x0, x1, 3) for c in range(3))
+
+
+def screenshot(path):
+    _desktop.screenshot(path)

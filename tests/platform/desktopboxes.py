@@ -1,0 +1,161 @@
+#!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026 The Morvel developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# The game's boxes as a player meets them on a desktop's own compositor (GNOME Shell, KWin, sway),
+# with real input: "New Game"'s question and the three About boxes each open over the game, stay in
+# front of it when the game's board is clicked, keep the keyboard, and answer the next key. What
+# the compositor shows is read from the compositor and its screen. Run it inside on-session and a
+# desktop's harness (on-gnome-shell; on-xvfb and on-kwin or on-sway), which names the desktop.
+# Usage: desktopboxes.py PROGRAM [ARGUMENT...]
+
+import os
+import subprocess
+import sys
+import time
+
+import desktop
+
+failures = []
+
+# What the program draws of its window, less its own title bar and edge where it draws them.
+CLIENT_WIDTH, CLIENT_HEIGHT = 201, 449
+# Places in the window's design (twips, 15 to a pixel): "New Game", "About", the top left cell.
+NEW_GAME = ((120 + 1695 // 2) // 15, (3000 + 495 // 2) // 15)
+ABOUT = ((120 + 1695 // 2) // 15, (3480 + 375 // 2) // 15)
+TOP_LEFT_CELL = (20, 12)
+
+
+def check(condition, what):
+    print(("ok   " if condition else "FAIL ") + "%s: %s" % (desktop.name, what), flush=True)
+    if not condition:
+        failures.append(what)
+        path = os.path.abspath("desktopboxes-%s-%d.png" % (desktop.name, len(failures)))
+        try:
+            desktop.screenshot(path)
+            print("     the screen then: " + path)
+        except Exception as error:  # a failed screenshot must not hide the failure
+            print("     no screenshot: %s" % error)
+
+
+def on_game(game, place):
+    """The screen's point at `place` in the game's client area."""
+    edge = (game["width"] - CLIENT_WIDTH) // 2
+    top = game["y"] + game["height"] - edge - CLIENT_HEIGHT
+    return game["x"] + edge + place[0], top + place[1]
+
+
+def settled(read, seconds=10):
+    """What `read` gives once two readings a fifth of a second apart agree: compositors animate
+    a window that opens."""
+    end, previous = time.monotonic() + seconds, None
+    while time.monotonic() < end:
+        now = read()
+        if now and now == previous:
+            return now
+        previous = now
+        time.sleep(0.2)
+    return None
+
+
+def text_band(box):
+    """The band of a box that holds its text: below any title bar it draws, which shows whether
+    it is active, above its buttons, which show where the pointer was."""
+    return dict(box, y=box["y"] + box["height"] // 4, height=box["height"] // 4)
+
+
+def centre(w):
+    return w["x"] + w["width"] // 2, w["y"] + w["height"] // 2
+
+
+def is_game(w):
+    return w["title"] == "Morvel" and w["height"] >= CLIENT_HEIGHT
+
+
+def game_window():
+    return next((w for w in desktop.windows() if is_game(w)), None)
+
+
+def box_window(title):
+    """The box of that title shown: the second About box bears the game's title."""
+    return next((w for w in desktop.windows() if w["title"] == title and not is_game(w)), None)
+
+
+def box_in_front(title):
+    """Whether the box is in front of the game, and has the keyboard."""
+    shown = desktop.windows()
+    place = next((k for k, w in enumerate(shown) if w["title"] == title and not is_game(w)), None)
+    return (place is not None and shown[place]["active"] and
+            not any(desktop.overlap(shown[place], w) for w in shown[place + 1:]))
+
+
+def box_kept(title, key):
+    """The box `title`, just asked for: over the game, in front and active; after a click on the
+    game's board still so, as the screen shows; then `key` answers it."""
+    box = desktop.wait_for(lambda: box_window(title))
+    check(box is not None, "the box %r opens" % title)
+    if box is None:
+        return False
+    game = game_window()
+    box = settled(lambda: box_window(title))
+    print("     %r at %s, %dx%d; the game at %s, %dx%d" % (
+        title, (box["x"], box["y"]), box["width"], box["height"], (game["x"], game["y"]),
+        game["width"], game["height"]))
+    # Centred on the game where the screen lets it: a box wider than the game near the screen's
+    # edge still covers the game's middle.
+    check(desktop.contains(box, centre(game)),
+          "the box %r opens over the game, on the game's middle %s" % (title, centre(game)))
+    check(desktop.wait_for(lambda: box_in_front(title), 5),
+          "the box %r opens in front of the game, with the keyboard" % title)
+    before = settled(lambda: desktop.pixels(text_band(box)))
+    cell = on_game(game, TOP_LEFT_CELL)
+    check(not desktop.contains(box, cell), "the board's top left cell %s lies beside the box" %
+          (cell,))
+    desktop.click(*cell)
+    kept = desktop.wait_for(lambda: box_in_front(title), 5)
+    check(kept, "after a click on the game's board the box %r is in front, with the keyboard" %
+          title)
+    after = box_window(title)
+    check(after is not None and desktop.contains(after, centre(game)),
+          "after the click the box %r is still over the game" % title)
+    if after is not None:
+        shown = settled(lambda: desktop.pixels(text_band(after)))
+        check(shown == before, "after the click the screen shows the box %r as before" % title)
+    desktop.key(key)
+    answered = desktop.wait_for(lambda: box_window(title) is None, 5)
+    check(answered, "%s answers the box %r" % (key, title))
+    return bool(answered)
+
+
+def new_game(game):
+    desktop.click(*on_game(game, NEW_GAME))
+    box_kept("First?", "n")
+    check(desktop.wait_for(lambda: (game_window() or {}).get("active"), 5),
+          "the game has the keyboard again once the question is answered")
+
+
+def about(game):
+    desktop.click(*on_game(game, ABOUT))
+    for title in ("About", "Morvel", "AAAAAAAARGH!!!"):
+        if not box_kept(title, "Return"):
+            return
+
+
+def main():
+    for run in (new_game, about):
+        program = subprocess.Popen(sys.argv[1:])
+        try:
+            game = desktop.wait_for(game_window, 20)
+            check(game is not None, "the game's window is shown")
+            if game is not None:
+                run(settled(game_window))
+        finally:
+            program.terminate()
+            program.wait()
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
