@@ -6,9 +6,10 @@
 # waiting for a condition, and finding the program and its elements.
 
 import re
-import time
 
 import pyatspi
+
+from waiting import wait_until  # noqa: F401 (the scripts take it from here)
 
 failures = []
 
@@ -17,16 +18,6 @@ def check(condition, what):
     print(("ok   " if condition else "FAIL ") + what)
     if not condition:
         failures.append(what)
-
-
-def wait_until(condition, seconds=10):
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        value = condition()
-        if value:
-            return value
-        time.sleep(0.1)
-    return None
 
 
 def ended_cleanly(program):

@@ -4,12 +4,11 @@
 
 # The desktop that the harness named in MORVEL_DESKTOP runs (on-gnome-shell, on-kwin, on-sway):
 # its module's windows(), screenshot(path), click(x, y) and key(name), and what tests read with
-# them: the screen's pixels and waits for what the compositor shows.
+# them: where windows lie and the screen's pixels.
 
 import importlib
 import os
 import tempfile
-import time
 
 import gi
 
@@ -19,17 +18,6 @@ from gi.repository import GdkPixbuf  # noqa: E402
 name = os.environ["MORVEL_DESKTOP"]
 _desktop = importlib.import_module(name)
 windows, click, key = _desktop.windows, _desktop.click, _desktop.key
-
-
-def wait_for(condition, seconds=10):
-    """What `condition` gives once it gives something, or None after `seconds`."""
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        value = condition()
-        if value:
-            return value
-        time.sleep(0.1)
-    return None
 
 
 def overlap(a, b):

@@ -14,9 +14,9 @@
 import os
 import subprocess
 import sys
-import time
 
 import desktop
+from waiting import settled, wait_until
 
 failures = []
 
@@ -45,19 +45,6 @@ def on_game(game, place):
     edge = (game["width"] - CLIENT_WIDTH) // 2
     top = game["y"] + game["height"] - edge - CLIENT_HEIGHT
     return game["x"] + edge + place[0], top + place[1]
-
-
-def settled(read, seconds=10):
-    """What `read` gives once two readings a fifth of a second apart agree: compositors animate
-    a window that opens."""
-    end, previous = time.monotonic() + seconds, None
-    while time.monotonic() < end:
-        now = read()
-        if now and now == previous:
-            return now
-        previous = now
-        time.sleep(0.2)
-    return None
 
 
 def text_band(box):
@@ -94,7 +81,7 @@ def box_in_front(title):
 def box_kept(title, key):
     """The box `title`, just asked for: over the game, in front and active; after a click on the
     game's board still so, as the screen shows; then `key` answers it."""
-    box = desktop.wait_for(lambda: box_window(title))
+    box = wait_until(lambda: box_window(title))
     check(box is not None, "the box %r opens" % title)
     if box is None:
         return False
@@ -107,14 +94,14 @@ def box_kept(title, key):
     # edge still covers the game's middle.
     check(desktop.contains(box, centre(game)),
           "the box %r opens over the game, on the game's middle %s" % (title, centre(game)))
-    check(desktop.wait_for(lambda: box_in_front(title), 5),
+    check(wait_until(lambda: box_in_front(title), 5),
           "the box %r opens in front of the game, with the keyboard" % title)
     before = settled(lambda: desktop.pixels(text_band(box)))
     cell = on_game(game, TOP_LEFT_CELL)
     check(not desktop.contains(box, cell), "the board's top left cell %s lies beside the box" %
           (cell,))
     desktop.click(*cell)
-    kept = desktop.wait_for(lambda: box_in_front(title), 5)
+    kept = wait_until(lambda: box_in_front(title), 5)
     check(kept, "after a click on the game's board the box %r is in front, with the keyboard" %
           title)
     after = box_window(title)
@@ -124,7 +111,7 @@ def box_kept(title, key):
         shown = settled(lambda: desktop.pixels(text_band(after)))
         check(shown == before, "after the click the screen shows the box %r as before" % title)
     desktop.key(key)
-    answered = desktop.wait_for(lambda: box_window(title) is None, 5)
+    answered = wait_until(lambda: box_window(title) is None, 5)
     check(answered, "%s answers the box %r" % (key, title))
     return bool(answered)
 
@@ -132,7 +119,7 @@ def box_kept(title, key):
 def new_game(game):
     desktop.click(*on_game(game, NEW_GAME))
     box_kept("First?", "n")
-    check(desktop.wait_for(lambda: (game_window() or {}).get("active"), 5),
+    check(wait_until(lambda: (game_window() or {}).get("active"), 5),
           "the game has the keyboard again once the question is answered")
 
 
@@ -147,7 +134,7 @@ def main():
     for run in (new_game, about):
         program = subprocess.Popen(sys.argv[1:])
         try:
-            game = desktop.wait_for(game_window, 20)
+            game = wait_until(game_window, 20)
             check(game is not None, "the game's window is shown")
             if game is not None:
                 run(settled(game_window))

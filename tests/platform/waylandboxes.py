@@ -29,6 +29,7 @@ from gi.repository import Gdk
 import pyatspi
 
 from atspiclient import application, check, ended_cleanly, failures, game_window, named, wait_until
+from waiting import settled
 
 Gdk.init([])
 
@@ -67,19 +68,6 @@ def bar_corners(width):
     # Below the title a bar's rows come again: they belong to the bar that began above.
     first = [c for c in rows if not any((c[0], c[1] - k) in rows for k in range(1, BAR))]
     return sorted(first, key=lambda c: (c[1], c[0]))
-
-
-def settled(read, seconds=10):
-    """What `read` gives once two readings a fifth of a second apart agree: the compositor fades
-    a new window in."""
-    end, previous = time.monotonic() + seconds, None
-    while time.monotonic() < end:
-        now = read()
-        if now and now == previous:
-            return now
-        previous = now
-        time.sleep(0.2)
-    return None
 
 
 def box_named(title):
