@@ -65,7 +65,7 @@ _NOW = "imports.gi.GLib.get_monotonic_time()"
 
 
 def click(x, y):
-    # The button in a call of its own, once the shell has taken the motion in.
+    # The button in calls of its own, after the shell has taken the motion.
     _eval("%s.notify_absolute_motion(%s, %d, %d)" % (_POINTER, _NOW, x, y))
     for state in ("PRESSED", "RELEASED"):
         _eval("%s.notify_button(%s, imports.gi.Clutter.BUTTON_PRIMARY, "
