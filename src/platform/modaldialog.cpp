@@ -45,7 +45,6 @@ constexpr std::uint32_t getGtkSurface = 0;
 constexpr std::uint32_t setModal = 1;
 
 struct Globals {
-    wl_registry* registry = nullptr;
     std::uint32_t gtkShell = 0;
     bool dialogs = false;
 };
@@ -71,18 +70,18 @@ wl_proxy* gtkShell(wl_display* display) {
         auto* wrapper = static_cast<wl_display*>(wl_proxy_create_wrapper(display));
         wl_proxy_set_queue(reinterpret_cast<wl_proxy*>(wrapper), queue);
         Globals globals;
-        globals.registry = wl_display_get_registry(wrapper);
+        wl_registry* registry = wl_display_get_registry(wrapper);
         static const wl_registry_listener listener{&noteGlobal, &ignoreRemovedGlobal};
-        wl_registry_add_listener(globals.registry, &listener, &globals);
+        wl_registry_add_listener(registry, &listener, &globals);
         wl_display_roundtrip_queue(display, queue);
         wl_proxy* bound = nullptr;
         if (globals.gtkShell != 0 && !globals.dialogs) {
             bound = static_cast<wl_proxy*>(
-                wl_registry_bind(globals.registry, globals.gtkShell, &gtkShellInterface, 1));
+                wl_registry_bind(registry, globals.gtkShell, &gtkShellInterface, 1));
             // Its events, unlistened to, are dropped where Qt dispatches.
             wl_proxy_set_queue(bound, nullptr);
         }
-        wl_registry_destroy(globals.registry);
+        wl_registry_destroy(registry);
         wl_proxy_wrapper_destroy(wrapper);
         wl_event_queue_destroy(queue);
         return bound;

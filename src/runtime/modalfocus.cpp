@@ -6,9 +6,10 @@
 
 #include "platform/modaldialog.h"
 
+#include <QDialog>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QTimer>
-#include <QWidget>
 #include <QWindow>
 
 namespace morvel {
@@ -64,9 +65,13 @@ private:
 
 } // namespace
 
-void showModalBox(QWidget& box) {
+void runModalBox(QDialog& box) {
     new ModalFocus(box);
+    // Not exec(), which ends when the box is hidden.
+    QEventLoop answered;
+    QObject::connect(&box, &QDialog::finished, &answered, &QEventLoop::quit);
     showMarked(box);
+    answered.exec(QEventLoop::DialogExec);
 }
 
 } // namespace morvel

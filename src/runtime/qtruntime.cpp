@@ -13,7 +13,6 @@
 #include <QApplication>
 #include <QDate>
 #include <QDeadlineTimer>
-#include <QEventLoop>
 #include <QPointer>
 #include <QThread>
 #include <QTime>
@@ -60,11 +59,7 @@ BoxAnswer QtRuntime::messageBox(QWidget& owner, const QString& text, BoxStyle st
     decorate(box);
     if (title && title->isEmpty())
         keepTitleEmpty(box);
-    // Not exec(), which ends when the box is hidden: the box may be shown anew while it is open.
-    QEventLoop answered;
-    QObject::connect(&box, &QDialog::finished, &answered, &QEventLoop::quit);
-    showModalBox(box);
-    answered.exec(QEventLoop::DialogExec);
+    runModalBox(box);
     return answerOf(
         static_cast<QMessageBox::StandardButton>(box.standardButton(box.clickedButton())));
 }

@@ -17,7 +17,7 @@ from gi.repository import GdkPixbuf  # noqa: E402
 
 name = os.environ["MORVEL_DESKTOP"]
 _desktop = importlib.import_module(name)
-windows, click, key = _desktop.windows, _desktop.click, _desktop.key
+windows, screenshot, click, key = _desktop.windows, _desktop.screenshot, _desktop.click, _desktop.key
 
 
 def overlap(a, b):
@@ -35,7 +35,7 @@ def pixels(rectangle):
     """The screen's pixels in the rectangle, every third one, as bytes."""
     with tempfile.TemporaryDirectory() as folder:
         path = os.path.join(folder, "screen.png")
-        _desktop.screenshot(path)
+        screenshot(path)
         shot = GdkPixbuf.Pixbuf.new_from_file(path)
     data, stride, channels = shot.get_pixels(), shot.get_rowstride(), shot.get_n_channels()
     x0, y0 = max(0, rectangle["x"]), max(0, rectangle["y"])
@@ -43,7 +43,3 @@ def pixels(rectangle):
     y1 = min(shot.get_height(), rectangle["y"] + rectangle["height"])
     return bytes(data[y * stride + x * channels + c] for y in range(y0, y1, 3)
                  for x in range(x0, x1, 3) for c in range(3))
-
-
-def screenshot(path):
-    _desktop.screenshot(path)

@@ -65,15 +65,19 @@ def game_window():
     return next((w for w in desktop.windows() if is_game(w)), None)
 
 
+def is_box(w, title):
+    """Whether `w` is the box of that title: the second About box bears the game's title."""
+    return w["title"] == title and not is_game(w)
+
+
 def box_window(title):
-    """The box of that title shown: the second About box bears the game's title."""
-    return next((w for w in desktop.windows() if w["title"] == title and not is_game(w)), None)
+    return next((w for w in desktop.windows() if is_box(w, title)), None)
 
 
 def box_in_front(title):
     """Whether the box is in front of the game, and has the keyboard."""
     shown = desktop.windows()
-    place = next((k for k, w in enumerate(shown) if w["title"] == title and not is_game(w)), None)
+    place = next((k for k, w in enumerate(shown) if is_box(w, title)), None)
     return (place is not None and shown[place]["active"] and
             not any(desktop.overlap(shown[place], w) for w in shown[place + 1:]))
 
