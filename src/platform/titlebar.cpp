@@ -107,9 +107,21 @@ bool TitleBar::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Resize)
         resize(parentWidget()->width() - 2 * edge, barHeight);
     if (event->type() == QEvent::Paint) {
+        // One device pixel on every side, the outermost, at any scale: a logical pixel's line
+        // on the right and at the bottom would fall inside the last device pixels.
         QPainter painter(parentWidget());
-        painter.setPen(palette().color(QPalette::Dark));
-        painter.drawRect(parentWidget()->rect().adjusted(0, 0, -1, -1));
+        const qreal ratio = parentWidget()->devicePixelRatioF();
+        painter.scale(1 / ratio, 1 / ratio);
+        const int width = qRound(parentWidget()->width() * ratio);
+        const int height = qRound(parentWidget()->height() * ratio);
+        // Where the bar's first device pixels fall inside the edge's, its ground reaches the edge.
+        const int barBottom = qRound(edge * ratio) + qRound(barHeight * ratio);
+        painter.fillRect(1, 1, width - 2, barBottom - 1, ground());
+        const QColor edgeColour = palette().color(QPalette::Dark);
+        painter.fillRect(0, 0, width, 1, edgeColour);
+        painter.fillRect(0, height - 1, width, 1, edgeColour);
+        painter.fillRect(0, 0, 1, height, edgeColour);
+        painter.fillRect(width - 1, 0, 1, height, edgeColour);
     }
     return false;
 }

@@ -6,8 +6,9 @@
 
 # The outlines of the game's elements as the screen shows them under a Wayland compositor, where
 # the program draws its own title bar, at a scale factor (QT_SCALE_FACTOR): every side of every
-# outline one device pixel of ink, found where the design places the element. Prints a table of
-# the widths found, side by side.
+# outline one device pixel of ink, found where the design places the element, and the window's own
+# edge one device pixel on every side, the outermost. Prints a table of the widths found, side by
+# side.
 # Run it inside on-xvfb and on-weston-x11. Usage: waylandoutlines.py SCALE PROGRAM [ARGUMENT...]
 
 import os
@@ -28,6 +29,7 @@ SCALE = float(sys.argv[1])
 os.environ["QT_SCALE_FACTOR"] = sys.argv[1]
 BAR, EDGE = 28, 1  # the own title bar's height and the window's edge, in logical pixels
 WIDTH = 201  # the window's width, in logical pixels
+OUTER_WIDTH, OUTER_HEIGHT = 203, 479  # with its edge and its bar
 FRAME = (120, 3960)  # where the frame "AI" lies; the elements inside it are placed from there
 # The outlined elements in twips (15 to a logical pixel): left, top, width, height, and whether
 # they lie in the frame "AI". The frame's own outline starts half a caption line down.
@@ -45,15 +47,19 @@ for depth in range(1, 9):
 failures = []
 
 
-def screen():
+def screen(colour=False):
+    """The screen's pixels as a function of x and y, grey or with their colour, and its size."""
     root = Gdk.get_default_root_window()
     pixels = Gdk.pixbuf_get_from_window(root, 0, 0, root.get_width(), root.get_height())
     data, stride, channels = pixels.get_pixels(), pixels.get_rowstride(), pixels.get_n_channels()
 
-    def grey(x, y):
+    def pixel(x, y):
         at = y * stride + x * channels
-        return (data[at] + data[at + 1] + data[at + 2]) // 3
-    return grey, root.get_width(), root.get_height()
+        return data[at], data[at + 1], data[at + 2]
+
+    def grey(x, y):
+        return sum(pixel(x, y)) // 3
+    return pixel if colour else grey, root.get_width(), root.get_height()
 
 
 def bar_corner():
@@ -89,6 +95,40 @@ def ink_across(grey, positions, fixed, along_x, expected):
     if run:
         runs.append(run)
     return runs
+
+
+def edge_across(pixel, start, step):
+    """The window's own edge on one side, read inward from `start`, a point outside the window,
+    by `step`: the greys of the first neutral pixels met, the compositor's wallpaper being
+    coloured."""
+    x, y = start
+    for _ in range(40):
+        red, green, blue = pixel(x, y)
+        if red == green == blue:
+            return [pixel(x + k * step[0], y + k * step[1])[0] for k in range(3)]
+        x, y = x + step[0], y + step[1]
+    return []
+
+
+def window_edge(corner):
+    """The greys met on each side of the window's own edge from outside, at the middle of the
+    side, and what is wrong: each side one device pixel of the edge's grey, the outermost one,
+    and then what the window shows further in, with no hairline of another grey between."""
+    pixel, _, _ = screen(colour=True)
+    width, height = round(OUTER_WIDTH * SCALE), round(OUTER_HEIGHT * SCALE)
+    # The bar's corner lies inside the edge, a device pixel or two from the window's corner.
+    left, top = corner[0] - 3, corner[1] - 3
+    middle_x, middle_y = left + width // 2, top + height // 2
+    sides = {
+        "left": edge_across(pixel, (left - 6, middle_y), (1, 0)),
+        "top": edge_across(pixel, (middle_x, top - 6), (0, 1)),
+        "right": edge_across(pixel, (left + width + 3, middle_y), (-1, 0)),
+        "bottom": edge_across(pixel, (middle_x, top + height + 3), (0, -1)),
+    }
+    wrong = ["the window's own edge, %s side: greys from outside %s" % (side, greys)
+             for side, greys in sides.items()
+             if len(greys) < 3 or not 130 <= greys[0] <= 190 or greys[1] != greys[2]]
+    return sides, wrong
 
 
 def measure(corner):
@@ -136,6 +176,8 @@ try:
         corner = bar_corner()
         if corner is not None:
             table, wrong = measure(corner)
+            edge, edge_wrong = window_edge(corner)
+            wrong += edge_wrong
             if not wrong:
                 break
         time.sleep(0.3)
@@ -144,6 +186,7 @@ try:
     else:
         print("scale %s, the window's title bar at %s" % (SCALE, corner))
         print("\n".join(table))
+        print("the window's own edge, greys from outside: %s" % edge)
         failures.extend(wrong)
 finally:
     if program.poll() is None:
