@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QToolButton>
 #include <QWindow>
+#include <qpa/qwindowsysteminterface_p.h>
 
 #include <algorithm>
 
@@ -65,6 +66,37 @@ bool blockedByBox(const QWidget& window) {
     return box && box != &window && !box->isAncestorOf(&window);
 }
 
+// A modal box blocks the input of the window it belongs to before any widget sees it. A press on
+// that window's own title bar, outside its buttons, still moves the window, as a window manager's
+// title bar does.
+class MoveBlockedWindows : public QWindowSystemEventHandler {
+public:
+    bool sendEvent(QWindowSystemInterfacePrivate::WindowSystemEvent* event) override {
+        if (event->type == QWindowSystemInterfacePrivate::Mouse) {
+            const auto* mouse = static_cast<QWindowSystemInterfacePrivate::MouseEvent*>(event);
+            if (mouse->buttonType == QEvent::MouseButtonPress && mouse->button == Qt::LeftButton &&
+                mouse->window && startsMove(*mouse->window, mouse->localPos.toPoint()))
+                return true;
+        }
+        return QWindowSystemEventHandler::sendEvent(event);
+    }
+
+private:
+    static bool startsMove(QWindow& window, QPoint position) {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (widget->windowHandle() != &window || !blockedByBox(*widget))
+                continue;
+            const auto* bar = widget->findChild<TitleBar*>(QString(), Qt::FindDirectChildrenOnly);
+            const QPoint onBar = bar ? bar->mapFrom(widget, position) : QPoint();
+            if (!bar || !bar->rect().contains(onBar) || bar->childAt(onBar))
+                return false;
+            window.startSystemMove();
+            return true;
+        }
+        return false;
+    }
+};
+
 } // namespace
 
 TitleBar::TitleBar(QWidget& window)
@@ -80,6 +112,8 @@ TitleBar::TitleBar(QWidget& window)
     setFont(title);
     setGeometry(edge, edge, window.width() - 2 * edge, barHeight);
     window.installEventFilter(this);
+    static MoveBlockedWindows moveBlockedWindows;
+    QWindowSystemInterfacePrivate::installWindowSystemEventHandler(&moveBlockedWindows);
 
     QToolButton* close = addButton(*this, Glyph::Close, QStringLiteral("Close"));
     connect(close, &QToolButton::clicked, &window, [&window] {

@@ -8,8 +8,8 @@
 # program draws its own title bar: "New Game"'s question and the three About boxes each open on
 # the screen, belong to the game so that the compositor keeps them above it (a box dragged over
 # the game by its title bar stays over it when the game is clicked), take the keys, and the
-# game's title bar does not close the game while one is open, neither by a click nor by what a
-# screen reader does with it. Where a box lies is read off the screen, its size over the
+# game's title bar moves the game but does not close it while one is open, neither by a click nor
+# by what a screen reader does with it. Where a box lies is read off the screen, its size over the
 # accessibility bus. Run it inside on-xvfb, on-weston-x11 and on-atspi.
 # Usage: waylandboxes.py PROGRAM [ARGUMENT...]
 
@@ -156,12 +156,28 @@ def answered(corner, size, key):
     return wait_until(lambda: corner not in bar_corners(size[0] - 2))
 
 
+def game_moved(game_corner, box):
+    """The game's own title bar, dragged while the box is open, moves the game, as a window
+    manager's does; the box stays where it is. Returns the game's new corner."""
+    step = (40, 30)
+    grip = (game_corner[0] + 20, game_corner[1] + BAR // 2)
+    drag(grip, (grip[0] + step[0], grip[1] + step[1]))
+    target = (game_corner[0] + step[0], game_corner[1] + step[1])
+    moved = settled(lambda: next((c for c in bar_corners(WIDTH - 2) if c != game_corner), None))
+    check(moved is not None and max(abs(moved[0] - target[0]), abs(moved[1] - target[1])) <= 3,
+          "with the box open the game's own title bar moves the game: from %s to %s, asked %s"
+          % (game_corner, moved, target))
+    check(box[0] in bar_corners(box[1][0] - 2), "the box stays where it was")
+    return moved or game_corner
+
+
 def new_game(program, window, game_corner):
     # "New Game", from its place in the design (twips, 15 to a pixel), below the bar.
     click(game_corner[0] + (120 + 1695 // 2) // 15, game_corner[1] + BAR + (3000 + 495 // 2) // 15)
     shown = box_over_the_game(program, game_corner, "First?")
     if shown is None:
         return
+    game_moved(game_corner, shown)
     close_refused(program, window)
     check(answered(*shown, "Escape"), "Escape answers the question")
 
