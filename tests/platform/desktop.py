@@ -3,8 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # The desktop that the harness named in MORVEL_DESKTOP runs (on-gnome-shell, on-kwin, on-sway):
-# its module's windows(), screenshot(path), click(x, y) and key(name), and what tests read with
-# them: where windows lie and the screen's pixels.
+# its module's windows(), screenshot(path), click(x, y), key(name) and drag(start, end), and what
+# tests read with them: where windows lie and the screen's pixels.
 
 import importlib
 import os
@@ -18,6 +18,8 @@ from gi.repository import GdkPixbuf  # noqa: E402
 name = os.environ["MORVEL_DESKTOP"]
 _desktop = importlib.import_module(name)
 windows, screenshot, click, key = _desktop.windows, _desktop.screenshot, _desktop.click, _desktop.key
+# A drag with the left button, on the desktops whose tests move a window.
+drag = getattr(_desktop, "drag", None)
 
 
 def overlap(a, b):

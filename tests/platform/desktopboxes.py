@@ -9,7 +9,9 @@
 # front of it when the game's board is clicked, keep the keyboard, and answer the next key. What
 # the compositor shows is read from the compositor and its screen. Run it inside on-session and a
 # desktop's harness (on-gnome-shell; on-xvfb and on-kwin or on-sway), which names the desktop.
-# Usage: desktopboxes.py PROGRAM [ARGUMENT...]
+# With --moved the game is first dragged by its title bar to a top corner of the screen, away from
+# the middle, where the desktop would put a box that belongs to no window.
+# Usage: desktopboxes.py [--moved] PROGRAM [ARGUMENT...]
 
 import os
 import subprocess
@@ -134,14 +136,35 @@ def about(game):
             return
 
 
+def moved_to_corner(game):
+    """The game dragged by its title bar, its own or the desktop's above it, to a top corner of
+    the screen far from the middle: the left one, or the right one where the desktop put the
+    game at the left; where it is then."""
+    own_bar = game["height"] > CLIENT_HEIGHT
+    grip = (game["x"] + 40, game["y"] + 14 if own_bar else game["y"] - 12)
+    corner = (60, 100) if centre(game)[0] > 300 else (760, 100)
+    desktop.drag(grip, (grip[0] + corner[0] - game["x"], grip[1] + corner[1] - game["y"]))
+    moved = settled(lambda: (lambda w: w if w and abs(w["x"] - game["x"]) > 100 else None)(
+        game_window()))
+    check(moved is not None, "the game is dragged from %s towards %s" % (
+        (game["x"], game["y"]), corner))
+    return moved
+
+
 def main():
+    move = sys.argv[1] == "--moved"
+    command = sys.argv[2:] if move else sys.argv[1:]
     for run in (new_game, about):
-        program = subprocess.Popen(sys.argv[1:])
+        program = subprocess.Popen(command)
         try:
             game = wait_until(game_window, 20)
             check(game is not None, "the game's window is shown")
             if game is not None:
-                run(settled(game_window))
+                game = settled(game_window)
+                if move:
+                    game = moved_to_corner(game)
+                if game is not None:
+                    run(game)
         finally:
             program.terminate()
             program.wait()

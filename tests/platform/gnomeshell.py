@@ -8,6 +8,7 @@
 
 import json
 import os
+import time
 
 import gi
 
@@ -70,6 +71,23 @@ def click(x, y):
     for state in ("PRESSED", "RELEASED"):
         _eval("%s.notify_button(%s, imports.gi.Clutter.BUTTON_PRIMARY, "
               "imports.gi.Clutter.ButtonState.%s)" % (_POINTER, _NOW, state))
+
+
+def drag(start, end):
+    """The left button pressed at `start`, moved in steps to `end` and released there."""
+    (x0, y0), (x1, y1) = start, end
+    _eval("%s.notify_absolute_motion(%s, %d, %d)" % (_POINTER, _NOW, x0, y0))
+    _eval("%s.notify_button(%s, imports.gi.Clutter.BUTTON_PRIMARY, "
+          "imports.gi.Clutter.ButtonState.PRESSED)" % (_POINTER, _NOW))
+    # In small steps, as a hand moves: a window frame starts the move only once the pointer has
+    # gone a little way, and follows the motions after that.
+    time.sleep(0.2)
+    for k in range(1, 21):
+        time.sleep(0.05)
+        _eval("%s.notify_absolute_motion(%s, %d, %d)"
+              % (_POINTER, _NOW, x0 + (x1 - x0) * k // 20, y0 + (y1 - y0) * k // 20))
+    _eval("%s.notify_button(%s, imports.gi.Clutter.BUTTON_PRIMARY, "
+          "imports.gi.Clutter.ButtonState.RELEASED)" % (_POINTER, _NOW))
 
 
 def key(name):

@@ -188,6 +188,24 @@ def click(x, y):
                    timeout=10, check=True)
 
 
+def drag(start, end):
+    """Real input: the left button pressed at `start` on KWin's screen, moved in steps to `end`
+    and released there."""
+    left, top, _, _ = _output()
+    subprocess.run(["xdotool", *_drag_steps((left + start[0], top + start[1]),
+                                            (left + end[0], top + end[1]))],
+                   timeout=20, check=True)
+
+
+def _drag_steps(start, end):
+    (x0, y0), (x1, y1) = start, end
+    steps = ["mousemove", str(x0), str(y0), "mousedown", "1", "sleep", "0.2"]
+    for k in range(1, 5):
+        steps += ["mousemove", str(x0 + (x1 - x0) * k // 4), str(y0 + (y1 - y0) * k // 4),
+                  "sleep", "0.1"]
+    return steps + ["mouseup", "1"]
+
+
 def key(name):
     """Real input: the key of the X keysym `name` pressed and released."""
     subprocess.run(["xdotool", "key", name], timeout=10, check=True)
