@@ -47,5 +47,6 @@ pictures: configure
 
 # The README's picture of the game, from the real window on a private X server.
 screenshot: build
-	tests/support/on-session tests/support/on-xvfb tests/support/on-openbox /usr/bin/python3 \
-	    tools/screenshot.py docs/screenshot.png tests/support/on-a-plain-day build/morvel
+	PYTHONPATH=tests/platform tests/support/on-session tests/support/on-xvfb \
+	    tests/support/on-openbox /usr/bin/python3 tools/screenshot.py docs/screenshot.png \
+	    tests/support/on-a-plain-day build/morvel

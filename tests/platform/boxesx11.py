@@ -14,20 +14,18 @@ import re
 import subprocess
 import sys
 
+import xsession
 from atspiclient import check, failures, wait_until
+from design import PLACES, middle
+from xsession import client_rect, frame_rect
 
 
 def run(*command):
     return subprocess.run(command, capture_output=True, text=True, timeout=30).stdout
 
 
-def game_window():
-    found = run("xdotool", "search", "--onlyvisible", "--name", "^Morvel$").split()
-    return found[0] if found else None
-
-
 def active_window():
-    return run("xdotool", "getactivewindow").strip() or None
+    return next(iter(xsession.xdotool("getactivewindow", check=False)), None)
 
 
 def title(window):
@@ -38,23 +36,6 @@ def title(window):
 def transient_for(window):
     found = re.search(r"window id # (0x[0-9a-f]+)", run("xprop", "-id", window, "WM_TRANSIENT_FOR"))
     return int(found.group(1), 16) if found else None
-
-
-def client_rect(window):
-    """The window's client area on the screen: left, top, width, height."""
-    info = run("xwininfo", "-id", window)
-    value = lambda name: int(re.search(name + r":\s+(-?\d+)", info).group(1))
-    return (value("Absolute upper-left X"), value("Absolute upper-left Y"), value("Width"),
-            value("Height"))
-
-
-def frame_rect(window):
-    """The window with the window manager's frame (_NET_FRAME_EXTENTS) on the screen."""
-    x, y, width, height = client_rect(window)
-    found = re.search(r"= (\d+), (\d+), (\d+), (\d+)", run("xprop", "-id", window,
-                                                          "_NET_FRAME_EXTENTS"))
-    left, right, top, bottom = map(int, found.groups()) if found else (0, 0, 0, 0)
-    return x - left, y - top, width + left + right, height + top + bottom
 
 
 def screen_size():
@@ -68,10 +49,12 @@ def centre(rect):
 
 
 def about_boxes(game):
-    # "About", from its place in the design (twips, 15 to a pixel), in the client area.
-    run("xdotool", "mousemove", "--window", game, str((120 + 1695 // 2) // 15),
-        str((3480 + 375 // 2) // 15), "click", "1")
+    xsession.xdotool("mousemove", "--window", game, *map(str, middle(PLACES["About"])),
+                     "click", "1")
     game_centre = centre(client_rect(game))
+
+    def near_game(point):
+        return max(abs(point[0] - game_centre[0]), abs(point[1] - game_centre[1])) <= 2
     for expected in ("About", "Morvel", "AAAAAAAARGH!!!"):
         box = wait_until(lambda: (lambda w: w if w and w != game and title(w) == expected
                                   else None)(active_window()))
@@ -81,12 +64,10 @@ def about_boxes(game):
         check(transient_for(box) == int(game),
               "the box %r belongs to the game window: WM_TRANSIENT_FOR %s, the game %s"
               % (expected, transient_for(box), game))
-        box_centre = wait_until(lambda: (lambda c: c if max(abs(c[0] - game_centre[0]),
-                                                             abs(c[1] - game_centre[1])) <= 2
-                                         else None)(centre(client_rect(box))), 3)
-        check(box_centre is not None, "the box %r is centred on the game: its centre %s, the "
+        centred = wait_until(lambda: near_game(centre(client_rect(box))), 3)
+        check(centred is not None, "the box %r is centred on the game: its centre %s, the "
               "game's %s" % (expected, centre(client_rect(box)), game_centre))
-        run("xdotool", "windowfocus", "--sync", box, "key", "Return")
+        xsession.xdotool("windowfocus", "--sync", box, "key", "Return", check=False)
         check(wait_until(lambda: active_window() != box), "Return closes the box %r" % expected)
 
 
@@ -101,12 +82,14 @@ def on_the_screen(game):
 
     # The window manager frames the window a little after it maps it, and the program places
     # the frame once it knows it.
-    framed = lambda: (lambda f: f if f[3] > client_rect(game)[3] else None)(frame_rect(game))
+    def framed():
+        frame = frame_rect(game)
+        return frame if frame[3] > client_rect(game)[3] else None
     check(wait_until(framed) is not None, "the window manager frames the window")
     wait_until(lambda: placed(frame_rect(game)), 3)
     x, y, width, height = frame_rect(game)
-    print("     the frame: %d, %d, %d x %d on a %d x %d screen" % (x, y, width, height,
-                                                             screen_width, screen_height))
+    print("     the frame: %d, %d, %d x %d on a %d x %d screen"
+          % (x, y, width, height, screen_width, screen_height))
     if height <= screen_height:
         check(placed((x, y, width, height)), "the frame lies on the screen")
     else:
@@ -114,17 +97,21 @@ def on_the_screen(game):
               "the frame's top, with the title bar, lies at the top of the screen")
 
 
-screen_check = sys.argv[1] == "--screen-check"
-program = subprocess.Popen(sys.argv[2:] if screen_check else sys.argv[1:])
-try:
-    game = wait_until(game_window)
-    check(game is not None, "the game window is on the screen")
-    if game is not None:
-        run("xdotool", "windowactivate", "--sync", game)
-        (on_the_screen if screen_check else about_boxes)(game)
-finally:
-    if program.poll() is None:
-        program.kill()
-    program.wait()
+def main():
+    screen_check = sys.argv[1] == "--screen-check"
+    program = subprocess.Popen(sys.argv[2:] if screen_check else sys.argv[1:])
+    try:
+        game = wait_until(xsession.game_window_id)
+        check(game is not None, "the game window is on the screen")
+        if game is not None:
+            xsession.xdotool("windowactivate", "--sync", game, check=False)
+            (on_the_screen if screen_check else about_boxes)(game)
+    finally:
+        if program.poll() is None:
+            program.kill()
+        program.wait()
+    return 1 if failures else 0
 
-sys.exit(1 if failures else 0)
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -6,6 +6,7 @@
 # its module's windows(), screenshot(path), click(x, y), key(name) and drag(start, end), and what
 # tests read with them: where windows lie and the screen's pixels.
 
+import functools
 import importlib
 import os
 import tempfile
@@ -15,11 +16,35 @@ import gi
 gi.require_version("GdkPixbuf", "2.0")
 from gi.repository import GdkPixbuf  # noqa: E402
 
-name = os.environ["MORVEL_DESKTOP"]
-_desktop = importlib.import_module(name)
-windows, screenshot, click, key = _desktop.windows, _desktop.screenshot, _desktop.click, _desktop.key
-# A drag with the left button, on the desktops whose tests move a window.
-drag = getattr(_desktop, "drag", None)
+
+def name():
+    return os.environ["MORVEL_DESKTOP"]
+
+
+@functools.cache
+def _desktop():
+    return importlib.import_module(name())
+
+
+def windows():
+    return _desktop().windows()
+
+
+def screenshot(path):
+    _desktop().screenshot(path)
+
+
+def click(x, y):
+    _desktop().click(x, y)
+
+
+def key(key_name):
+    _desktop().key(key_name)
+
+
+def drag(start, end):
+    """A drag with the left button, on the desktops whose tests move a window."""
+    _desktop().drag(start, end)
 
 
 def overlap(a, b):

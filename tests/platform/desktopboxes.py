@@ -18,23 +18,17 @@ import subprocess
 import sys
 
 import desktop
+from design import BAR, CLIENT_HEIGHT, CLIENT_WIDTH, PLACES, TOP_LEFT_CELL, middle
 from waiting import settled, wait_until
 
 failures = []
 
-# What the program draws of its window, less its own title bar and edge where it draws them.
-CLIENT_WIDTH, CLIENT_HEIGHT = 201, 449
-# Places in the window's design (twips, 15 to a pixel): "New Game", "About", the top left cell.
-NEW_GAME = ((120 + 1695 // 2) // 15, (3000 + 495 // 2) // 15)
-ABOUT = ((120 + 1695 // 2) // 15, (3480 + 375 // 2) // 15)
-TOP_LEFT_CELL = (20, 12)
-
 
 def check(condition, what):
-    print(("ok   " if condition else "FAIL ") + "%s: %s" % (desktop.name, what), flush=True)
+    print(("ok   " if condition else "FAIL ") + "%s: %s" % (desktop.name(), what), flush=True)
     if not condition:
         failures.append(what)
-        path = os.path.abspath("desktopboxes-%s-%d.png" % (desktop.name, len(failures)))
+        path = os.path.abspath("desktopboxes-%s-%d.png" % (desktop.name(), len(failures)))
         try:
             desktop.screenshot(path)
             print("     the screen then: " + path)
@@ -123,14 +117,14 @@ def box_kept(title, key):
 
 
 def new_game(game):
-    desktop.click(*on_game(game, NEW_GAME))
+    desktop.click(*on_game(game, middle(PLACES["New Game"])))
     box_kept("First?", "n")
     check(wait_until(lambda: (game_window() or {}).get("active"), 5),
           "the game has the keyboard again once the question is answered")
 
 
 def about(game):
-    desktop.click(*on_game(game, ABOUT))
+    desktop.click(*on_game(game, middle(PLACES["About"])))
     for title in ("About", "Morvel", "AAAAAAAARGH!!!"):
         if not box_kept(title, "Return"):
             return
@@ -141,7 +135,7 @@ def moved_to_corner(game):
     the screen far from the middle: the left one, or the right one where the desktop put the
     game at the left; where it is then."""
     own_bar = game["height"] > CLIENT_HEIGHT
-    grip = (game["x"] + 40, game["y"] + 14 if own_bar else game["y"] - 12)
+    grip = (game["x"] + 40, game["y"] + BAR // 2 if own_bar else game["y"] - 12)
     corner = (60, 100) if centre(game)[0] > 300 else (760, 100)
     desktop.drag(grip, (grip[0] + corner[0] - game["x"], grip[1] + corner[1] - game["y"]))
     moved = settled(lambda: (lambda w: w if w and abs(w["x"] - game["x"]) > 100 else None)(

@@ -6,15 +6,17 @@
 # of the program's windows, read by a KWin script that sends it back over the session's bus to an
 # object of this module; the screen and real input through the X server that holds KWin's window.
 
+import functools
 import json
 import os
-import subprocess
 import tempfile
 
 import gi
 
+import xsession
+
 gi.require_version("Gio", "2.0")
-from gi.repository import Gio, GLib
+from gi.repository import Gio, GLib  # noqa: E402
 
 _INTERFACE = "org.example.Morvel.KWinReport"
 _PATH = "/org/example/Morvel/KWinReport"
@@ -56,8 +58,8 @@ try {
 }
 """
 
-_bus = Gio.bus_get_sync(Gio.BusType.SESSION)
 _reports = []
+_scripts = 0
 
 
 def _received(connection, sender, path, interface, method, parameters, invocation):
@@ -65,13 +67,17 @@ def _received(connection, sender, path, interface, method, parameters, invocatio
     invocation.return_value(None)
 
 
-_bus.register_object(_PATH, _NODE.interfaces[0], _received)
-_scripts = 0
+@functools.cache
+def _bus():
+    """The session's bus, with the object that KWin's scripts report to."""
+    bus = Gio.bus_get_sync(Gio.BusType.SESSION)
+    bus.register_object(_PATH, _NODE.interfaces[0], _received)
+    return bus
 
 
 def _call(path, interface, method, arguments=None):
-    reply = _bus.call_sync("org.kde.KWin", path, interface, method, arguments, None,
-                           Gio.DBusCallFlags.NONE, 10000, None)
+    reply = _bus().call_sync("org.kde.KWin", path, interface, method, arguments, None,
+                             Gio.DBusCallFlags.NONE, 10000, None)
     return reply.unpack() if reply else ()
 
 
@@ -126,16 +132,17 @@ def _run_script(source):
 
 
 def _kwin_pid():
-    reply = _bus.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
-                           "GetConnectionUnixProcessID", GLib.Variant("(s)", ("org.kde.KWin",)),
-                           None, Gio.DBusCallFlags.NONE, 10000, None)
+    reply = _bus().call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus",
+                             "org.freedesktop.DBus", "GetConnectionUnixProcessID",
+                             GLib.Variant("(s)", ("org.kde.KWin",)), None, Gio.DBusCallFlags.NONE,
+                             10000, None)
     return reply.unpack()[0]
 
 
 def _kwin_windows():
     """The program's windows as KWin holds them, back to front, with what KWin says of their
     modality, whose transient they are, the title it shows and its own frame around them."""
-    source = _SCRIPT % {"service": json.dumps(_bus.get_unique_name()), "path": json.dumps(_PATH),
+    source = _SCRIPT % {"service": json.dumps(_bus().get_unique_name()), "path": json.dumps(_PATH),
                         "interface": json.dumps(_INTERFACE), "kwin": _kwin_pid()}
     answer = _run_script(source)
     if "error" in answer:
@@ -152,60 +159,30 @@ def windows():
 
 def _output():
     """Where KWin's screen lies on the X server: x, y, width, height of its window there."""
-    found = subprocess.run(["xdotool", "search", "--pid", str(_kwin_pid())],
-                           capture_output=True, text=True, timeout=10, check=True)
-    window = found.stdout.split()[0]
-    geometry = subprocess.run(["xdotool", "getwindowgeometry", "--shell", window],
-                              capture_output=True, text=True, timeout=10, check=True)
-    values = dict(line.split("=", 1) for line in geometry.stdout.split())
+    window = xsession.xdotool("search", "--pid", str(_kwin_pid()))[0]
+    geometry = xsession.xdotool("getwindowgeometry", "--shell", window)
+    values = dict(line.split("=", 1) for line in geometry)
     return int(values["X"]), int(values["Y"]), int(values["WIDTH"]), int(values["HEIGHT"])
-
-
-# Reads the X server's screen in a process of its own, where GDK may use X whatever the caller's
-# GDK does.
-_GRAB = """
-import sys
-import gi
-gi.require_version("Gdk", "3.0")
-from gi.repository import Gdk
-Gdk.init([])
-x, y, width, height = (int(value) for value in sys.argv[2:])
-pixels = Gdk.pixbuf_get_from_window(Gdk.get_default_root_window(), x, y, width, height)
-pixels.savev(sys.argv[1], "png", [], [])
-"""
 
 
 def screenshot(path):
     """A PNG of KWin's whole screen at `path`."""
-    subprocess.run(["/usr/bin/python3", "-c", _GRAB, path, *map(str, _output())],
-                   env=dict(os.environ, GDK_BACKEND="x11"), timeout=30, check=True)
+    xsession.screen(_output()).save(path)
 
 
 def click(x, y):
     """Real input: a left click at (x, y) on KWin's screen."""
     left, top, _, _ = _output()
-    subprocess.run(["xdotool", "mousemove", str(left + x), str(top + y), "click", "1"],
-                   timeout=10, check=True)
+    xsession.click(left + x, top + y)
 
 
 def drag(start, end):
     """Real input: the left button pressed at `start` on KWin's screen, moved in steps to `end`
     and released there."""
     left, top, _, _ = _output()
-    subprocess.run(["xdotool", *_drag_steps((left + start[0], top + start[1]),
-                                            (left + end[0], top + end[1]))],
-                   timeout=20, check=True)
-
-
-def _drag_steps(start, end):
-    (x0, y0), (x1, y1) = start, end
-    steps = ["mousemove", str(x0), str(y0), "mousedown", "1", "sleep", "0.2"]
-    for k in range(1, 5):
-        steps += ["mousemove", str(x0 + (x1 - x0) * k // 4), str(y0 + (y1 - y0) * k // 4),
-                  "sleep", "0.1"]
-    return steps + ["mouseup", "1"]
+    xsession.drag((left + start[0], top + start[1]), (left + end[0], top + end[1]))
 
 
 def key(name):
     """Real input: the key of the X keysym `name` pressed and released."""
-    subprocess.run(["xdotool", "key", name], timeout=10, check=True)
+    xsession.key(name)

@@ -9,6 +9,8 @@
 import json
 import subprocess
 
+import xsession
+
 
 def _sway(kind):
     answer = subprocess.run(["swaymsg", "--raw", "--type", kind], capture_output=True, text=True,
@@ -54,8 +56,8 @@ def screenshot(path):
 
 
 def click(x, y):
-    subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "1"], check=True, timeout=10)
+    xsession.click(x, y)
 
 
 def key(name):
-    subprocess.run(["xdotool", "key", name], check=True, timeout=10)
+    xsession.key(name)

@@ -15,6 +15,7 @@ import subprocess
 import sys
 import time
 
+import xsession
 from atspiclient import check, ended_cleanly, failures, game_window, named, wait_until
 
 
@@ -22,32 +23,40 @@ def names(window, pattern):
     return [e.name for e in named(window, pattern)]
 
 
-program = subprocess.Popen(sys.argv[1:])
-try:
-    window = game_window()
-    if window is None:
-        sys.exit(1)
-    check(len(names(window, r"Minimise|Close")) == 2, "it bears its own title bar")
-    time.sleep(0.5)
+def whole_game(window):
+    """The digits play the first free cell each, until the game ends."""
     for move in range(5):
         if names(window, r"Score: Me: \d+, You: \d+"):
             break
         free = names(window, r"Row \d, column \d: empty")
         row, column = map(int, re.match(r"Row (\d), column (\d)", free[0]).groups())
         cell = (row - 1) * 3 + column
-        subprocess.run(["xdotool", "key", str(cell)], check=True)
+        xsession.key(str(cell))
         played = wait_until(lambda: names(window, r"Row %d, column %d: X, yours" % (row, column)))
         check(played is not None, "the key %d plays its cell" % cell)
         if played is None:
             break
     check(wait_until(lambda: names(window, r"Score: Me: \d+, You: \d+")) is not None,
           "the game ends")
-    subprocess.run(["xdotool", "key", "ctrl+q"], check=True)
-    check(ended_cleanly(program),
-          "Ctrl+Q ends the program")
-finally:
-    if program.poll() is None:
-        program.kill()
-    program.wait()
 
-sys.exit(1 if failures else 0)
+
+def main():
+    program = subprocess.Popen(sys.argv[1:])
+    try:
+        window = game_window()
+        if window is None:
+            return 1
+        check(len(names(window, r"Minimise|Close")) == 2, "it bears its own title bar")
+        time.sleep(0.5)
+        whole_game(window)
+        xsession.key("ctrl+q")
+        check(ended_cleanly(program), "Ctrl+Q ends the program")
+    finally:
+        if program.poll() is None:
+            program.kill()
+        program.wait()
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

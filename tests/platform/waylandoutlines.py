@@ -16,68 +16,23 @@ import subprocess
 import sys
 import time
 
-os.environ["GDK_BACKEND"] = "x11"
+import xsession
+from design import BAR, CLIENT_WIDTH, EDGE, IN_FRAME, OUTER_HEIGHT, OUTER_WIDTH, PLACES, TWIPS
+from design import in_window
 
-import gi
-
-gi.require_version("Gdk", "3.0")
-from gi.repository import Gdk
-
-Gdk.init([])
-
-SCALE = float(sys.argv[1])
-os.environ["QT_SCALE_FACTOR"] = sys.argv[1]
-BAR, EDGE = 28, 1  # the own title bar's height and the window's edge, in logical pixels
-WIDTH = 201  # the window's width, in logical pixels
-OUTER_WIDTH, OUTER_HEIGHT = 203, 479  # with its edge and its bar
-FRAME = (120, 3960)  # where the frame "AI" lies; the elements inside it are placed from there
-# The outlined elements in twips (15 to a logical pixel): left, top, width, height, and whether
-# they lie in the frame "AI". The frame's own outline starts half a caption line down.
-OUTLINED = {
-    "New Game": (120, 3000, 1695, 495, False),
-    "About": (120, 3480, 1695, 375, False),
-    "the score box": (1920, 3000, 975, 855, False),
-    "Play as X": (120, 6240, 1335, 375, False),
-    "Play as O": (1560, 6240, 1335, 375, False),
-    "the reply box's outline": (120, 720, 2535, 975, True),
-    "the depth row's outline": (120, 240, 2535, 495, True),
-}
-for depth in range(1, 9):
-    OUTLINED["depth %d" % depth] = (120 + 240 * (depth - 1), 480, 255, 255, True)
-failures = []
+# The outlined elements in the window, in twips. The frame "AI"'s own outline starts half a
+# caption line down.
+OUTLINED = {name: PLACES[name]
+            for name in ("New Game", "About", "the score box", "Play as X", "Play as O")}
+OUTLINED.update((name, in_window(place)) for name, place in IN_FRAME.items())
 
 
-def screen(colour=False):
-    """The screen's pixels as a function of x and y, grey or with their colour, and its size."""
-    root = Gdk.get_default_root_window()
-    pixels = Gdk.pixbuf_get_from_window(root, 0, 0, root.get_width(), root.get_height())
-    data, stride, channels = pixels.get_pixels(), pixels.get_rowstride(), pixels.get_n_channels()
-
-    def pixel(x, y):
-        at = y * stride + x * channels
-        return data[at], data[at + 1], data[at + 2]
-
-    def grey(x, y):
-        return sum(pixel(x, y)) // 3
-    return pixel if colour else grey, root.get_width(), root.get_height()
-
-
-def bar_corner():
+def bar_corner(scale):
     """The top left corner of the window's own title bar: the first row that holds one grey of
     the bar's over the window's whole width."""
-    grey, width, height = screen()
-    wide = int((WIDTH - 2 * EDGE) * SCALE) - 1
-    for y in range(height):
-        run_start, run, shade = 0, 0, None
-        for x in range(width + 1):
-            here = grey(x, y) if x < width else None
-            if here is not None and here == shade and 200 <= here <= 225:
-                run += 1
-                continue
-            if run >= wide:
-                return run_start, y
-            run_start, run, shade = x, 1, here
-    return None
+    wide = int((CLIENT_WIDTH - 2 * EDGE) * scale) - 1
+    return next(((x, y) for x, y, length, _ in xsession.light_grey_runs(xsession.screen())
+                 if length >= wide), None)
 
 
 def ink_across(grey, positions, fixed, along_x, expected):
@@ -110,12 +65,12 @@ def edge_across(pixel, start, step):
     return []
 
 
-def window_edge(corner):
+def window_edge(corner, scale):
     """The greys met on each side of the window's own edge from outside, at the middle of the
     side, and what is wrong: each side one device pixel of the edge's grey, the outermost one,
     and then what the window shows further in, with no hairline of another grey between."""
-    pixel, _, _ = screen(colour=True)
-    width, height = round(OUTER_WIDTH * SCALE), round(OUTER_HEIGHT * SCALE)
+    pixel = xsession.screen().pixel
+    width, height = round(OUTER_WIDTH * scale), round(OUTER_HEIGHT * scale)
     # The bar's corner lies inside the edge, a device pixel or two from the window's corner.
     left, top = corner[0] - 3, corner[1] - 3
     middle_x, middle_y = left + width // 2, top + height // 2
@@ -131,20 +86,18 @@ def window_edge(corner):
     return sides, wrong
 
 
-def measure(corner):
+def measure(corner, scale):
     """The table of the widths found, and what is wrong."""
-    grey, _, _ = screen()
+    grey = xsession.screen().brightness
     table, wrong = [], []
     # The bar and the client area below it both start inside the window's edge.
-    left0, top0 = corner[0], corner[1] + BAR * SCALE
+    left0, top0 = corner[0], corner[1] + BAR * scale
     table.append("%-26s %5s %5s %5s %5s" % ("outline", "left", "top", "right", "bottom"))
-    for name, (left, top, width, height, in_frame) in OUTLINED.items():
-        if in_frame:
-            left, top = left + FRAME[0], top + FRAME[1]
-        x1 = left0 + left / 15 * SCALE
-        y1 = top0 + top / 15 * SCALE
-        x2 = left0 + (left + width) / 15 * SCALE - 1
-        y2 = top0 + (top + height) / 15 * SCALE - 1
+    for name, (left, top, width, height) in OUTLINED.items():
+        x1 = left0 + left / TWIPS * scale
+        y1 = top0 + top / TWIPS * scale
+        x2 = left0 + (left + width) / TWIPS * scale - 1
+        y2 = top0 + (top + height) / TWIPS * scale - 1
         # A side is read at seven places along it; where a text or another outline comes
         # near, a reading finds more ink, so the side is as wide as most readings find it, and
         # no reading may find none.
@@ -162,37 +115,44 @@ def measure(corner):
             shown[side] = "+".join(map(str, most)) or "0"
             if most != [1] or [] in readings:
                 wrong.append("%s, %s side: ink runs %s" % (name, side, readings))
-        table.append("%-26s %5s %5s %5s %5s" % (name, shown["left"], shown["top"],
-                                                 shown["right"], shown["bottom"]))
+        table.append("%-26s %5s %5s %5s %5s"
+                     % (name, shown["left"], shown["top"], shown["right"], shown["bottom"]))
     return table, wrong
 
 
-program = subprocess.Popen(sys.argv[2:])
-try:
-    # The compositor fades a new window in and the program paints it a little later: the
-    # outlines are read until they are right, for a while, as a player would look again.
-    end, corner, table = time.monotonic() + 15, None, []
-    while time.monotonic() < end:
-        corner = bar_corner()
-        if corner is not None:
-            table, wrong = measure(corner)
-            edge, edge_wrong = window_edge(corner)
-            wrong += edge_wrong
-            if not wrong:
-                break
-        time.sleep(0.3)
-    if corner is None:
-        failures.append("the window's own title bar is not on the screen")
-    else:
-        print("scale %s, the window's title bar at %s" % (SCALE, corner))
-        print("\n".join(table))
-        print("the window's own edge, greys from outside: %s" % edge)
-        failures.extend(wrong)
-finally:
-    if program.poll() is None:
-        program.kill()
-    program.wait()
+def main():
+    scale = float(sys.argv[1])
+    failures = []
+    program = subprocess.Popen(sys.argv[2:], env=dict(os.environ, QT_SCALE_FACTOR=sys.argv[1]))
+    try:
+        # The compositor fades a new window in and the program paints it a little later: the
+        # outlines are read until they are right, for a while, as a player would look again.
+        end, corner, table = time.monotonic() + 15, None, []
+        while time.monotonic() < end:
+            corner = bar_corner(scale)
+            if corner is not None:
+                table, wrong = measure(corner, scale)
+                edge, edge_wrong = window_edge(corner, scale)
+                wrong += edge_wrong
+                if not wrong:
+                    break
+            time.sleep(0.3)
+        if corner is None:
+            failures.append("the window's own title bar is not on the screen")
+        else:
+            print("scale %s, the window's title bar at %s" % (scale, corner))
+            print("\n".join(table))
+            print("the window's own edge, greys from outside: %s" % edge)
+            failures.extend(wrong)
+    finally:
+        if program.poll() is None:
+            program.kill()
+        program.wait()
 
-for failure in failures:
-    print("FAIL " + failure)
-sys.exit(1 if failures else 0)
+    for failure in failures:
+        print("FAIL " + failure)
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
