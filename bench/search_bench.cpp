@@ -17,11 +17,13 @@ public:
     NodeCountingSettings(std::int16_t depth, bool doubles)
         : m_depth(depth)
         , m_doubles(doubles) {}
-    std::int16_t maxdepth() const override {
+    std::int16_t depthLimit() const override {
         ++nodes;
         return m_depth;
     }
-    bool doubles() const override { return m_doubles; }
+    morvel::SearchStyle style() const override {
+        return m_doubles ? morvel::SearchStyle::Doubles : morvel::SearchStyle::Singles;
+    }
 
     mutable std::int64_t nodes = 0;
 
@@ -34,14 +36,14 @@ void answerToFirstStone(benchmark::State& state) {
     const auto playerCell = static_cast<int>(state.range(0));
     const auto depth = static_cast<std::int16_t>(state.range(1));
     const bool doubles = state.range(2) != 0;
-    morvel::Table table{};
-    table[playerCell] = -1;
+    morvel::Board board{};
+    board[playerCell] = -1;
 
     NodeCountingSettings settings(depth, doubles);
     for (auto _ : state) {
         for (std::int16_t cell = 1; cell <= 9; ++cell) {
-            if (table[cell] == 0)
-                benchmark::DoNotOptimize(morvel::xmove(table, cell, 1, settings));
+            if (board[cell] == 0)
+                benchmark::DoNotOptimize(morvel::rateComputerMove(board, cell, 1, settings));
         }
     }
     state.counters["nodes"] =

@@ -6,12 +6,12 @@
 
 namespace morvel {
 
-std::int16_t win(const Table& table) {
+std::int16_t winner(const Board& board) {
     std::int16_t result = 0;
     // The search calls this at every node; unrolled, each line is three loads at fixed places.
 #pragma GCC unroll 8
     for (const auto& line : lines) {
-        const int sum = table[line[0]] + table[line[1]] + table[line[2]];
+        const int sum = board[line[0]] + board[line[1]] + board[line[2]];
         if (sum == 3)
             result = 1;
         else if (sum == -3)
@@ -20,11 +20,22 @@ std::int16_t win(const Table& table) {
     return result;
 }
 
-std::int16_t notfull(const Table& table) {
-    bool anyEmpty = false;
-    for (int cell = 1; cell <= 9; ++cell)
-        anyEmpty = anyEmpty || table[cell] == 0;
-    return anyEmpty ? -1 : 0;
+bool hasEmptyCell(const Board& board) {
+    for (int cell = 1; cell <= 9; ++cell) {
+        if (board[cell] == 0)
+            return true;
+    }
+    return false;
+}
+
+std::vector<int> completedLines(const Board& board, std::int16_t side) {
+    std::vector<int> owned;
+    for (int line = 1; line <= 8; ++line) {
+        const auto& cells = lines[line - 1];
+        if (board[cells[0]] == side && board[cells[1]] == side && board[cells[2]] == side)
+            owned.push_back(line);
+    }
+    return owned;
 }
 
 } // namespace morvel

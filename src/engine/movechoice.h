@@ -13,21 +13,16 @@
 
 namespace morvel {
 
-// What the move choice reads from the window: the search settings, read at every node, and the
-// side the player plays.
-class MoveSettings : public SearchSettings {
+// What the move choice tells as it goes, in this order: thinking() once; then for each cell 1 to
+// 9 considering(cell), for an empty cell searching(cell) just before its search, and rated(cell,
+// rating), where an occupied cell is rated occupiedRating.
+class MoveObserver {
 public:
-    virtual bool playerPlaysX() const = 0;
-};
-
-// What the move choice shows as it goes.
-class MoveView {
-public:
-    virtual ~MoveView() = default;
-    virtual void showText(const std::string& text) = 0;  // in the reply box
-    virtual void advanceProgress(std::int16_t cell) = 0; // the progress indicator
-    virtual void yieldToEvents() = 0;                    // let pending window events run
-    virtual void writeInspector(int box, const std::string& text) = 0;
+    virtual ~MoveObserver() = default;
+    virtual void thinking() = 0;
+    virtual void considering(std::int16_t cell) = 0;
+    virtual void searching(std::int16_t cell) = 0;
+    virtual void rated(std::int16_t cell, double rating) = 0;
 };
 
 // Where the move choice takes its chance from.
@@ -45,10 +40,12 @@ public:
     virtual std::string comment(int number) const = 0;
 };
 
-// Everything the move choice plays with.
-struct MoveHost {
-    const MoveSettings& settings;
-    MoveView& view;
+// Everything the move choice plays with: the search settings, read at every node, the symbol
+// the computer's stones show, whom it tells what it does, and its chance and comments.
+struct MoveContext {
+    const SearchSettings& settings;
+    bool computerPlaysX;
+    MoveObserver& observer;
     Chance& chance;
     const CommentTexts& comments;
 };
@@ -70,8 +67,9 @@ struct ChosenMove {
     std::string comment;
 };
 
-// Chooses the computer's move on `table` (not changed; no complete line, at least one empty
-// cell). The random draws come in this order: the pick, the picture, the comment.
-ChosenMove majormove(const Table& table, const MoveHost& host);
+// Chooses the computer's move on `board` (not changed; no complete line, at least one empty
+// cell). The chance is reseeded once thinking() is told; the random draws come in this order:
+// the pick, the picture, the comment.
+ChosenMove chooseComputerMove(const Board& board, const MoveContext& context);
 
 } // namespace morvel

@@ -4,7 +4,9 @@
 
 #include "game/game.h"
 
+#include "engine/movechoice.h"
 #include "engine/numbers.h"
+#include "game/calendar.h"
 #include "game/gameservices.h"
 #include "game/gamewords.h"
 
@@ -12,23 +14,35 @@
 
 namespace morvel {
 
-// The computer's search as the game shows it: what it says, how far it has come, each cell's
-// rating, and the moments the window's events run.
-class Game::Search : public MoveView {
+// The computer's search as the game has it: the settings it reads at every node, and what it
+// tells as it goes: what the computer says, how far it has come, each cell's rating, and the
+// moments the window's events run.
+class Game::Search : public SearchSettings, public MoveObserver {
 public:
     explicit Search(Game& game)
         : m_game(game) {}
 
-    void showText(const std::string& text) override {
-        m_game.setReply(QString::fromStdString(text));
-    }
-    void advanceProgress(std::int16_t cell) override { emit m_game.progressChanged(cell); }
-    void yieldToEvents() override { m_game.m_services.yieldToEvents(); }
-    void writeInspector(int box, const std::string& text) override {
-        emit m_game.cellRated(box + 1, QString::fromStdString(text));
+    std::int16_t depthLimit() const override { return m_game.m_depth; }
+    SearchStyle style() const override { return m_game.m_style; }
+
+    void thinking() override { m_game.setReply(QStringLiteral("I'm thinking...")); }
+    void considering(std::int16_t cell) override { emit m_game.progressChanged(cell); }
+    void searching(std::int16_t) override { m_game.m_services.yieldToEvents(); }
+    void rated(std::int16_t cell, double rating) override {
+        emit m_game.cellRated(cell, ratingInWords(cell, rating));
+        emit m_game.progressChanged(cell);
     }
 
 private:
+    // The inspector marks the computer's stones ">X<" and the player's ">O<", whichever symbol
+    // the board shows.
+    QString ratingInWords(int cell, double rating) const {
+        if (rating == occupiedRating)
+            return m_game.m_stones[cell] == Stone::Player ? QStringLiteral(">O<")
+                                                          : QStringLiteral(">X<");
+        return QString::fromStdString(decimalText(rating));
+    }
+
     Game& m_game;
 };
 
@@ -36,16 +50,16 @@ Game::Game(GameServices& services, QObject* parent)
     : QObject(parent)
     , m_services(services) {}
 
-Table Game::table() const {
-    Table table{};
+Board Game::board() const {
+    Board board{};
     for (int cell = 1; cell <= 9; ++cell)
-        table[cell] = m_stones[cell] == Stone::Computer ? 1
+        board[cell] = m_stones[cell] == Stone::Computer ? 1
                       : m_stones[cell] == Stone::Player ? -1
                                                         : 0;
-    return table;
+    return board;
 }
 
-bool Game::isOpen(int cell) const {
+bool Game::canPlay(int cell) const {
     return (m_phase == Phase::Ready || m_phase == Phase::PlayersTurn) &&
            m_stones.at(cell) == Stone::None;
 }
@@ -54,19 +68,22 @@ QString Game::depthInWords() const {
     return QStringLiteral("Thinking Depth: %1%2").arg(m_depth).arg(m_depthWord);
 }
 
-QString Game::toldAgain() const {
-    QString told = m_phase == Phase::Thinking || m_told.isEmpty() ? m_reply.simplified() : m_told;
+QString Game::lastAnnouncement() const {
+    QString words = m_phase == Phase::Thinking || m_lastAnnouncement.isEmpty()
+                        ? m_reply.simplified()
+                        : m_lastAnnouncement;
     const QString score = scoreInWords(m_computerScore, m_playerScore);
-    if (!told.endsWith(score))
-        told += QLatin1Char(' ') + score;
-    return told;
+    if (!words.endsWith(score))
+        words += QLatin1Char(' ') + score;
+    return words;
 }
 
 void Game::newGame(const std::function<bool()>& computerOpens) {
-    if (m_phase == Phase::Thinking)
+    if (!canStartNewGame())
         return;
     m_services.reseed();
     m_stones.fill(Stone::None);
+    m_symbols.fill(Symbol::None);
     emit newGameStarted();
     enter(Phase::PlayersTurn);
 
@@ -77,26 +94,33 @@ void Game::newGame(const std::function<bool()>& computerOpens) {
         heard << stoneInWords(QStringLiteral("Computer plays"), !m_playerPlaysX, opening);
     }
     setReply(QStringLiteral("Let's start..."));
-    tell(heard << QStringLiteral("Your turn."));
+    announce(heard << QStringLiteral("Your turn."));
 }
 
 // A move is told once, at its end: both stones, the comment and, at the end of a game, its
 // words, the winning line and the score.
 void Game::play(int cell) {
-    if (!isOpen(cell))
+    if (m_phase == Phase::GameOver) {
+        // Not kept as the last announcement: R still tells how the game ended.
+        emit announced(gameOverInWords());
+        return;
+    }
+    if (!canPlay(cell))
         return;
     enter(Phase::Thinking);
     placeStone(cell, Stone::Player, stonePicture(m_playerPlaysX, m_services.draw()));
     QStringList heard{stoneInWords(QStringLiteral("You play"), m_playerPlaysX, cell)};
     if (finishIfOver(Stone::Player, QStringLiteral("You won!!! Let's play again!"),
                      m_playerScore)) {
-        tell(heard << m_reply << winningLinesInWords(table(), -1)
-                   << scoreInWords(m_computerScore, m_playerScore));
+        announce(heard << m_reply << winningLinesInWords(m_completedLines)
+                       << scoreInWords(m_computerScore, m_playerScore));
         return;
     }
 
     Search search(*this);
-    const ChosenMove answer = majormove(table(), {*this, search, m_services, m_services});
+    const ChosenMove answer =
+        chooseComputerMove(board(), {search, !m_playerPlaysX, search, m_services, m_services});
+    emit progressChanged(10);
     placeStone(answer.cell, Stone::Computer, answer.picture);
     const QString comment = QString::fromStdString(answer.comment);
     setReply(comment);
@@ -104,21 +128,21 @@ void Game::play(int cell) {
     if (!finishIfOver(Stone::Computer, QStringLiteral("I won!!! Wanna play again?"),
                       m_computerScore)) {
         enter(Phase::PlayersTurn);
-        tell(heard << comment);
+        announce(heard << comment);
         return;
     }
     // A stone that fills the board without a line is rated 0, and the comment on that asks the
     // player to move: the reply box shows it a moment, but a screen reader is not told it.
-    if (win(table()) == 1)
+    if (!m_completedLines.isEmpty())
         heard << comment;
-    tell(heard << m_reply << winningLinesInWords(table(), 1)
-               << scoreInWords(m_computerScore, m_playerScore));
+    announce(heard << m_reply << winningLinesInWords(m_completedLines)
+                   << scoreInWords(m_computerScore, m_playerScore));
 }
 
 void Game::chooseDepth(int depth) {
-    if (m_phase == Phase::Thinking)
+    if (!canChooseDepth())
         return;
-    if (m_services.isToday(4, 1)) {
+    if (isToday(Occasion::FoolsDay, m_services)) {
         depth = 1;
         m_depthWord = QStringLiteral(" (Fool!)");
     } else {
@@ -131,7 +155,10 @@ void Game::chooseDepth(int depth) {
 }
 
 void Game::chooseStyle(SearchStyle style) {
+    if (style == m_style)
+        return;
     m_style = style;
+    emit styleChanged();
 }
 
 void Game::chooseSide(bool playsX) {
@@ -141,12 +168,21 @@ void Game::chooseSide(bool playsX) {
     emit sideChanged();
 }
 
-void Game::takeUp(const Table& table, Phase phase) {
-    for (int cell = 1; cell <= 9; ++cell)
-        m_stones[cell] = table[cell] == 1    ? Stone::Computer
-                         : table[cell] == -1 ? Stone::Player
-                                             : Stone::None;
+void Game::takeUp(const Board& board, Phase phase) {
+    for (int cell = 1; cell <= 9; ++cell) {
+        const Stone stone = board[cell] == 1    ? Stone::Computer
+                            : board[cell] == -1 ? Stone::Player
+                                                : Stone::None;
+        m_stones[cell] = stone;
+        m_symbols[cell] = symbolOf(stone);
+    }
     enter(phase);
+}
+
+Symbol Game::symbolOf(Stone stone) const {
+    if (stone == Stone::None)
+        return Symbol::None;
+    return (stone == Stone::Player) == m_playerPlaysX ? Symbol::X : Symbol::O;
 }
 
 void Game::enter(Phase phase) {
@@ -161,18 +197,23 @@ void Game::setReply(const QString& reply) {
 
 void Game::placeStone(int cell, Stone stone, int picture) {
     m_stones.at(cell) = stone;
+    m_symbols.at(cell) = symbolOf(stone);
     emit stonePlaced(cell, picture);
 }
 
 // Ends the game when `side` has just completed a line (its words, one more win) or filled the
 // board. The line is tested first: a ninth stone that completes one is a win, not a draw.
 bool Game::finishIfOver(Stone side, const QString& winWords, int& wins) {
-    const Table board = table();
-    if (win(board) == (side == Stone::Computer ? 1 : -1)) {
-        emit linesCompleted();
+    const Board now = board();
+    const std::int16_t sideOnBoard = side == Stone::Computer ? 1 : -1;
+    m_completedLines.clear();
+    if (winner(now) == sideOnBoard) {
+        for (const int line : completedLines(now, sideOnBoard))
+            m_completedLines << line;
+        emit linesCompleted(m_completedLines);
         setReply(winWords);
         ++wins;
-    } else if (!notfull(board)) {
+    } else if (!hasEmptyCell(now)) {
         setReply(QStringLiteral("Draw..."));
     } else {
         return false;
@@ -182,10 +223,10 @@ bool Game::finishIfOver(Stone side, const QString& winWords, int& wins) {
 }
 
 // What the game's last announcement said is kept, for the player to hear again.
-void Game::tell(QStringList sentences) {
+void Game::announce(QStringList sentences) {
     sentences.removeAll(QString());
-    m_told = sentences.join(QLatin1Char(' '));
-    emit told(m_told);
+    m_lastAnnouncement = sentences.join(QLatin1Char(' '));
+    emit announced(m_lastAnnouncement);
 }
 
 } // namespace morvel

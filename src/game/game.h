@@ -17,8 +17,9 @@
 // and "New Game" leads from any phase but Thinking to PlayersTurn.
 
 #include "engine/board.h"
-#include "engine/movechoice.h"
+#include "engine/search.h"
 
+#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -31,31 +32,41 @@ class GameServices;
 
 enum class Phase { Ready, PlayersTurn, Thinking, GameOver };
 
-// Whose stone lies on a cell.
+// Whose stone lies on a cell, and the symbol it shows.
 enum class Stone { None, Computer, Player };
+enum class Symbol { None, X, O };
 
-// How the computer rates a threat: a single open line, or two at once.
-enum class SearchStyle { Singles, Doubles };
+// How a game starts: the player plays X, at depth 5, and the computer rates single threats.
+struct StartingSettings {
+    bool playerPlaysX = true;
+    std::int16_t depth = 5;
+    const char* depthWord = " (OK)";
+    SearchStyle style = SearchStyle::Singles;
+};
+inline constexpr StartingSettings startingSettings;
 
-inline constexpr int startDepth = 5;
-
-class Game : public QObject, public MoveSettings {
+class Game : public QObject {
     Q_OBJECT
 public:
     explicit Game(GameServices& services, QObject* parent = nullptr);
 
     Phase phase() const { return m_phase; }
     Stone stoneAt(int cell) const { return m_stones.at(cell); }
+    Symbol symbolAt(int cell) const { return m_symbols.at(cell); }
     // The board in the engine's frame: the computer 1, the player -1.
-    Table table() const;
-    // Whether the player may put a stone on the cell now.
-    bool isOpen(int cell) const;
-    // Whether the player may choose a side now: before the first move, and between games.
-    bool canChooseSide() const { return m_phase == Phase::Ready || m_phase == Phase::GameOver; }
+    Board board() const;
 
-    bool playerPlaysX() const override { return m_playerPlaysX; }
-    std::int16_t maxdepth() const override { return m_depth; }
-    bool doubles() const override { return m_style == SearchStyle::Doubles; }
+    // What the player may do now. A cell takes a stone while the player is to move and it is
+    // empty; the side is chosen before the first move and between games; nothing else waits for
+    // the end of a game, but while the computer thinks only the style may change.
+    bool canPlay(int cell) const;
+    bool canChooseSide() const { return m_phase == Phase::Ready || m_phase == Phase::GameOver; }
+    bool canStartNewGame() const { return m_phase != Phase::Thinking; }
+    bool canChooseDepth() const { return m_phase != Phase::Thinking; }
+    bool canClose() const { return m_phase != Phase::Thinking; }
+
+    bool playerPlaysX() const { return m_playerPlaysX; }
+    std::int16_t depth() const { return m_depth; }
     SearchStyle style() const { return m_style; }
     // "Thinking Depth: 3 (Very Easy)"; "Thinking Depth: 5 (OK)" until a depth is chosen.
     QString depthInWords() const;
@@ -64,13 +75,14 @@ public:
     int playerScore() const { return m_playerScore; }
     // What the computer says in its reply box.
     QString reply() const { return m_reply; }
-    // The last move or new game as it was told, with the score; while the computer thinks,
+    // The last move or new game as it was announced, with the score; while the computer thinks,
     // what it says.
-    QString toldAgain() const;
+    QString lastAnnouncement() const;
 
     // A new game: the board is cleared, then `computerOpens` is asked who plays first.
     void newGame(const std::function<bool()>& computerOpens);
-    // The player's stone on `cell`, and the computer's answer unless that ends the game.
+    // The player's stone on `cell`, and the computer's answer unless that ends the game. Once the
+    // game is over, the player is told how to start the next one.
     void play(int cell);
     // On 1 April every depth is 1.
     void chooseDepth(int depth);
@@ -80,7 +92,7 @@ public:
 
     // Takes a game up where it stood: the stones on the board, none of them played or told, and
     // the phase.
-    void takeUp(const Table& table, Phase phase);
+    void takeUp(const Board& board, Phase phase);
 
 signals:
     void newGameStarted(); // the board is empty, no line struck through
@@ -89,10 +101,14 @@ signals:
     void replyChanged(const QString& reply);
     void progressChanged(int cell); // the computer rates `cell`; 10 once every cell is rated
     void cellRated(int cell, const QString& rating);
-    void linesCompleted(); // the last stone completed one line or two
+    // The last stone completed these lines, 1 to 8 in the engine's order: one, or two at once.
+    void linesCompleted(const QList<int>& lines);
     void depthChanged();
+    void styleChanged();
     void sideChanged();
-    void told(const QString& words); // all that happened in a move or a new game, in words
+    // Words for a screen reader: all that happened in a move or a new game, or why a key did
+    // nothing.
+    void announced(const QString& words);
 
 private:
     class Search;
@@ -101,19 +117,22 @@ private:
     void setReply(const QString& reply);
     void placeStone(int cell, Stone stone, int picture);
     bool finishIfOver(Stone side, const QString& winWords, int& wins);
-    void tell(QStringList sentences);
+    void announce(QStringList sentences);
+    Symbol symbolOf(Stone stone) const;
 
     GameServices& m_services;
     Phase m_phase = Phase::Ready;
-    std::array<Stone, 10> m_stones{}; // cells 1 to 9 row by row; index 0 unused
-    bool m_playerPlaysX = true;
-    std::int16_t m_depth = startDepth;
-    QString m_depthWord = QStringLiteral(" (OK)");
-    SearchStyle m_style = SearchStyle::Singles;
+    std::array<Stone, 10> m_stones{};   // cells 1 to 9 row by row; index 0 unused
+    std::array<Symbol, 10> m_symbols{}; // the same
+    bool m_playerPlaysX = startingSettings.playerPlaysX;
+    std::int16_t m_depth = startingSettings.depth;
+    QString m_depthWord = QLatin1String(startingSettings.depthWord);
+    SearchStyle m_style = startingSettings.style;
     int m_computerScore = 0;
     int m_playerScore = 0;
     QString m_reply = QStringLiteral("Welcome!!!\r\n");
-    QString m_told;
+    QString m_lastAnnouncement;
+    QList<int> m_completedLines; // by the last stone
 };
 
 } // namespace morvel

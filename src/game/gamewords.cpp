@@ -27,17 +27,12 @@ QString lineInWords(int line) {
 }
 
 // A last stone can complete two lines at once; both are struck through, and both are told.
-QString winningLinesInWords(const Table& table, std::int16_t side) {
-    QStringList won;
-    for (int line = 1; line <= 8; ++line) {
-        bool owned = true;
-        for (int cell : lines[line - 1])
-            owned = owned && table[cell] == side;
-        if (owned)
-            won << lineInWords(line);
-    }
-    if (won.isEmpty())
+QString winningLinesInWords(const QList<int>& lines) {
+    if (lines.isEmpty())
         return {};
+    QStringList won;
+    for (const int line : lines)
+        won << lineInWords(line);
     const QString label =
         won.size() == 1 ? QStringLiteral("Winning line: ") : QStringLiteral("Winning lines: ");
     return label + won.join(QLatin1String(" and ")) + QLatin1Char('.');

@@ -6,8 +6,7 @@
 
 // The game's moves and endings in words, as a screen reader tells them.
 
-#include "engine/board.h"
-
+#include <QList>
 #include <QString>
 
 namespace morvel {
@@ -22,9 +21,9 @@ QString stoneInWords(const QString& who, bool x, int cell);
 // diagonal from the top left".
 QString lineInWords(int line);
 
-// The lines `side` completed on `table`, as the end of a game tells them: "Winning line: row 1.";
+// The lines a side completed, 1 to 8, as the end of a game tells them: "Winning line: row 1.";
 // empty where it completed none.
-QString winningLinesInWords(const Table& table, std::int16_t side);
+QString winningLinesInWords(const QList<int>& lines);
 
 // "Score: Me 1, You 0."
 QString scoreInWords(int computerScore, int playerScore);

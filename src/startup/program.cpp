@@ -21,9 +21,9 @@ int runProgram(Runtime& runtime) {
     QGuiApplication::setDesktopFileName(QStringLiteral(MORVEL_APP_ID));
     QApplication::setWindowIcon(programIcon()); // every window: the boxes and the inspector too
 
-    MainWindow form(runtime);
-    form.load();
-    form.show();
+    MainWindow window(runtime);
+    window.prepareToShow();
+    window.show();
     return QApplication::exec();
 }
 

@@ -33,14 +33,11 @@ namespace {
 QString cellName(const BoardCell* cell) {
     QString place = cellPlaceInWords(cell->number()) + QStringLiteral(": ");
     place[0] = place[0].toUpper();
-    const QString stone = cell->stone();
-    if (stone.isEmpty())
+    if (cell->symbol() == Symbol::None)
         return place + QStringLiteral("empty");
-    if (cell->owner() == Stone::Computer)
-        return place + stone + QStringLiteral(", the computer's");
-    if (cell->owner() == Stone::Player)
-        return place + stone + QStringLiteral(", yours");
-    return place + stone;
+    return place + (cell->symbol() == Symbol::X ? QStringLiteral("X") : QStringLiteral("O")) +
+           (cell->owner() == Stone::Computer ? QStringLiteral(", the computer's")
+                                             : QStringLiteral(", yours"));
 }
 
 // The program's own windows, the main window and the inspector's tool window; boxes, tool tips

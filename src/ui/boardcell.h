@@ -5,8 +5,8 @@
 #pragma once
 
 // One of the board's nine cells: an image box that knows its number, 1 to 9 row by row from the
-// top left, and the board picture it lies on. A screen reader names it after the stone it shows,
-// and hears of a change of stone.
+// top left, and the board picture it lies on. A screen reader names it after the game's stone on
+// it, and hears of a change of stone.
 
 #include "elements/imagebox.h"
 #include "game/game.h"
@@ -19,18 +19,21 @@ public:
     BoardCell(int number, QWidget* parent);
 
     int number() const { return m_number; }
-    // "X", "O", or nothing where the cell shows no stone.
-    QString stone() const;
-    // Whose stone it is, as the game has it.
+    // The symbol and the owner of the stone on it, as the game has them.
+    Symbol symbol() const { return m_game ? m_game->symbolAt(m_number) : Symbol::None; }
     Stone owner() const { return m_game ? m_game->stoneAt(m_number) : Stone::None; }
     ImageBox* board() const { return m_board; }
     void setBoard(ImageBox& board) { m_board = &board; }
     void setGame(const Game& game) { m_game = &game; }
 
+    // Shows the picture of the game's stone on the cell, or of none.
+    void showPicture(const Picture& picture);
+
 private:
     int m_number;
     ImageBox* m_board = nullptr;
     const Game* m_game = nullptr;
+    Symbol m_shownSymbol = Symbol::None;
 };
 
 } // namespace morvel

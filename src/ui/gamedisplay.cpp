@@ -8,32 +8,32 @@
 #include "elements/announcer.h"
 #include "elements/buttonlabel.h"
 #include "elements/colorvalue.h"
-#include "elements/imagebox.h"
 #include "elements/label.h"
 #include "elements/textbox.h"
-#include "engine/numbers.h"
-#include "runtime/runtime.h"
+#include "ui/boardview.h"
 #include "ui/mainwindow.h"
-#include "ui/resources.h"
 #include "ui/sidechoice.h"
 
+#include <QRadioButton>
 #include <QTimer>
 
 namespace morvel {
 
 void MainWindow::showGame() {
     m_replyBox->setText(m_game.reply());
+    m_depthCaption->setCaption(m_game.depthInWords());
     connect(&m_game, &Game::newGameStarted, this, &MainWindow::showNewGame);
     connect(&m_game, &Game::phaseChanged, this, &MainWindow::showPhase);
-    connect(&m_game, &Game::stonePlaced, this, &MainWindow::showStone);
     connect(&m_game, &Game::replyChanged, m_replyBox, &TextBox::setText);
     connect(&m_game, &Game::progressChanged, this, &MainWindow::showProgress);
     connect(&m_game, &Game::cellRated, this,
             [this](int cell, const QString& rating) { inspector().setBoxText(cell - 1, rating); });
-    connect(&m_game, &Game::linesCompleted, this, &MainWindow::strikeCompletedLines);
     connect(&m_game, &Game::depthChanged, this, &MainWindow::showDepth);
+    connect(&m_game, &Game::styleChanged, this, [this] {
+        m_styleOptions.at(static_cast<std::size_t>(m_game.style()))->setChecked(true);
+    });
     connect(&m_game, &Game::sideChanged, m_sides, &SideChoice::show);
-    connect(&m_game, &Game::told, this, &MainWindow::announce);
+    connect(&m_game, &Game::announced, this, &MainWindow::announce);
 }
 
 // The focus never falls to an element the player did not choose. Where the player uses the
@@ -42,14 +42,13 @@ void MainWindow::showGame() {
 // final board at once; "New Game" brings it there too, for after its question.
 void MainWindow::showPhase(Phase phase) {
     if (QWidget* focused = focusWidget(); focused && focused != this && focused != m_clientArea)
-        m_board->setFocus(Qt::OtherFocusReason);
-    for (int cell = 1; cell <= 9; ++cell)
-        m_cells[cell]->setEnabled(m_game.isOpen(cell));
+        m_board->focusStop().setFocus(Qt::OtherFocusReason);
+    m_board->showPlayableCells();
     if (phase == Phase::GameOver)
         showScore();
-    m_newGame->setEnabled(phase != Phase::Thinking);
+    m_newGame->setEnabled(m_game.canStartNewGame());
     for (int i = 1; i <= 8; ++i)
-        m_depthButtons[i]->setEnabled(phase != Phase::Thinking);
+        m_depthButtons[i]->setEnabled(m_game.canChooseDepth());
     if (phase == Phase::GameOver)
         m_flashTimer->start();
     m_sides->setEnabled(m_game.canChooseSide());
@@ -60,15 +59,7 @@ void MainWindow::showNewGame() {
     m_sides->setEnabled(false);
     m_flashTimer->stop();
     m_newGame->setBackColor(white);
-    for (int cell = 1; cell <= 9; ++cell)
-        m_cells[cell]->setPicture(picture(100));
-    m_strikeLines.hideAll();
-    m_board->setPicture(picture(21 + wholeRandom(m_runtime.random(), 3)));
-}
-
-void MainWindow::showStone(int cell, int pictureNumber) {
-    m_cells[cell]->setEnabled(m_game.isOpen(cell));
-    m_cells[cell]->setPicture(picture(pictureNumber));
+    m_board->clear();
 }
 
 void MainWindow::showDepth() {
@@ -76,10 +67,6 @@ void MainWindow::showDepth() {
     for (int i = 1; i <= 8; ++i)
         m_depthButtons[i]->announceChoice();
     announce(m_depthCaption->caption());
-}
-
-void MainWindow::strikeCompletedLines() {
-    m_strikeLines.strike(m_game.table(), m_runtime);
 }
 
 void MainWindow::showScore() {
@@ -107,7 +94,7 @@ void MainWindow::announce(const QString& sentence) {
     m_announcer->announce(sentence);
 }
 
-QString MainWindow::announced() const {
+QString MainWindow::lastAnnouncement() const {
     return m_announcer->text();
 }
 

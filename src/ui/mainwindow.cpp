@@ -21,6 +21,7 @@
 #include "runtime/runtime.h"
 #include "ui/accessibility.h"
 #include "ui/boardcell.h"
+#include "ui/boardview.h"
 #include "ui/fonts.h"
 #include "ui/mainwindowdesign.h"
 #include "ui/placement.h"
@@ -102,7 +103,7 @@ QWidget* make(const ElementDesign& design, QWidget* parent) {
         return new BoardCell(design.number, parent);
     case Kind::Text:
     case Kind::Button:
-    case Kind::Choice:
+    case Kind::ChoiceButton:
         return makeLabel(design, parent);
     case Kind::StrikeLine: {
         auto* line = new LineShape(parent, 3);
@@ -122,7 +123,7 @@ QWidget* make(const ElementDesign& design, QWidget* parent) {
         reply->setFont(designFont(design.font));
         return reply;
     }
-    case Kind::Option: {
+    case Kind::RadioButton: {
         auto* option = new QRadioButton(design.caption, parent);
         option->setStyle(&focusFrameStyle());
         option->setToolTip(design.toolTip);
@@ -130,7 +131,6 @@ QWidget* make(const ElementDesign& design, QWidget* parent) {
         option->setFont(designFont(design.font));
         option->setAutoFillBackground(true);
         setColours(*option, design.colours);
-        option->setChecked(design.checked);
         return option;
     }
     }
@@ -139,8 +139,8 @@ QWidget* make(const ElementDesign& design, QWidget* parent) {
 
 // The element as what its row says it is; a row of the wrong kind stops the program here, in
 // every build.
-template <typename Element> Element* as(QWidget* element) {
-    auto* typed = qobject_cast<Element*>(element);
+template <typename Widget> Widget* as(QWidget* element) {
+    auto* typed = qobject_cast<Widget*>(element);
     if (!typed)
         qFatal("the design makes %s of another kind", qPrintable(element->objectName()));
     return typed;
@@ -173,6 +173,8 @@ MainWindow::MainWindow(Runtime& runtime, QWidget* parent)
     setFont(designFont({}));
     m_clientArea = &m_runtime.decorate(*this);
     m_inspectorLink = std::make_unique<InspectorLink>(*this, *m_clientArea, m_runtime);
+    m_board = new BoardView(m_game, m_runtime, this);
+    connect(m_board, &BoardView::cellChosen, this, &MainWindow::playCell);
     buildWindow();
     showGame();
     setUpKeyboard();
@@ -211,7 +213,7 @@ void MainWindow::buildWindow() {
     m_keyboardOrder = tabStops.values();
     m_sides = new SideChoice(*m_playAsX, *m_playAsO, m_game, this);
     for (int i = 1; i <= 8; ++i)
-        m_depthButtons[i]->setChoice([this, i] { return m_game.maxdepth() == i; });
+        m_depthButtons[i]->setChoice([this, i] { return m_game.depth() == i; });
 
     m_announcer = new Announcer(m_clientArea);
     m_announcer->setObjectName(QStringLiteral("Announcer"));
@@ -226,27 +228,18 @@ void MainWindow::buildWindow() {
 void MainWindow::bind(const ElementDesign& design, QWidget* element) {
     switch (design.element) {
     case Element::Board:
-        m_board = as<ImageBox>(element);
+        m_board->setPicture(*as<ImageBox>(element));
         return;
     case Element::Score:
         // "Score: Me: 1, You: 0", once there is a score.
         m_scoreBox = as<Label>(element);
         m_scoreBox->setSpeech([](const Label& score) { return linesInWords(score.text()); });
         return;
-    case Element::Cell: {
-        if (!m_board)
-            qFatal("%s is designed before the board",
-                   qPrintable(elementName(design.element, design.number)));
-        auto* cell = as<BoardCell>(element);
-        cell->setBoard(*m_board);
-        cell->setGame(m_game);
-        m_cells.at(design.number) = cell;
-        connect(cell, &ImageBox::clicked, this,
-                [this, number = design.number] { cellClick(number); });
+    case Element::Cell:
+        m_board->addCell(*as<BoardCell>(element));
         return;
-    }
     case Element::StrikeLine:
-        m_strikeLines.lines().at(design.number) = as<LineShape>(element);
+        m_board->addStrikeLine(design.number, *as<LineShape>(element));
         return;
     case Element::NewGame:
         m_newGame = as<ButtonLabel>(element);
@@ -292,8 +285,8 @@ void MainWindow::bind(const ElementDesign& design, QWidget* element) {
     case Element::Singles: {
         // The style is the game's as soon as it is chosen, also while the computer thinks.
         auto* option = as<QRadioButton>(element);
-        if (option->isChecked())
-            m_game.chooseStyle(design.style);
+        m_styleOptions.at(static_cast<std::size_t>(design.style)) = option;
+        option->setChecked(design.style == m_game.style());
         connect(option, &QRadioButton::toggled, &m_game, [this, style = design.style](bool on) {
             if (on)
                 m_game.chooseStyle(style);

@@ -111,7 +111,7 @@ std::vector<ElementDesign> mainWindowDesign() {
                     .alignment = centred,
                     .tabStop = 3});
     rows.push_back({.element = Element::PlayAsX,
-                    .kind = Kind::Choice,
+                    .kind = Kind::ChoiceButton,
                     .place = {120, 6240, 1335, 375},
                     .caption = "   Play as X",
                     .font = comicSans(9, Weight::Bold),
@@ -120,7 +120,7 @@ std::vector<ElementDesign> mainWindowDesign() {
                     .alignment = leftAligned,
                     .tabStop = 14});
     rows.push_back({.element = Element::PlayAsO,
-                    .kind = Kind::Choice,
+                    .kind = Kind::ChoiceButton,
                     .place = {1560, 6240, 1335, 375},
                     .caption = "   Play as O",
                     .font = comicSans(9, Weight::Bold),
@@ -145,13 +145,12 @@ std::vector<ElementDesign> mainWindowDesign() {
                     .kind = Kind::Text,
                     .within = Within::Frame,
                     .place = {120, 240, 2535, 255},
-                    .caption = QStringLiteral("Thinking Depth: %1 (OK)").arg(startDepth),
                     .font = comicSans(8.4),
                     .colours = Colours::TextOnWhite});
     for (int i = 1; i <= 8; ++i)
         rows.push_back({.element = Element::DepthButton,
                         .number = i,
-                        .kind = Kind::Choice,
+                        .kind = Kind::ChoiceButton,
                         .within = Within::Frame,
                         .place = {120 + 240 * (i - 1), 480, 255, 255},
                         .caption = QString::number(i),
@@ -177,7 +176,7 @@ std::vector<ElementDesign> mainWindowDesign() {
                     .font = comicSans(9),
                     .accessibleName = "Computer's reply"});
     rows.push_back({.element = Element::Doubles,
-                    .kind = Kind::Option,
+                    .kind = Kind::RadioButton,
                     .within = Within::Frame,
                     .place = {120, 1800, 1455, 255},
                     .caption = "Doubles",
@@ -187,7 +186,7 @@ std::vector<ElementDesign> mainWindowDesign() {
                     .tabStop = 12,
                     .style = SearchStyle::Doubles});
     rows.push_back({.element = Element::Singles,
-                    .kind = Kind::Option,
+                    .kind = Kind::RadioButton,
                     .within = Within::Frame,
                     .place = {1440, 1800, 1215, 255},
                     .caption = "Singles",
@@ -195,7 +194,6 @@ std::vector<ElementDesign> mainWindowDesign() {
                                "future. It will also prefer to lose from a double hit in the "
                                "future in order to avoid losing in the next round.",
                     .tabStop = 13,
-                    .checked = true,
                     .style = SearchStyle::Singles});
     return rows;
 }

@@ -44,8 +44,20 @@ enum class Element {
 };
 
 // What an element is, which decides what it is made of and what a screen reader takes it for:
-// a text, a button, or a button that is one of a choice, which the window tells is chosen.
-enum class Kind { Board, Cell, Text, Button, Choice, StrikeLine, Frame, Outline, ReplyBox, Option };
+// a text, a button, a button that is one of a choice, which the window tells is chosen, or a
+// radio button of the platform's.
+enum class Kind {
+    Board,
+    Cell,
+    Text,
+    Button,
+    ChoiceButton,
+    StrikeLine,
+    Frame,
+    Outline,
+    ReplyBox,
+    RadioButton,
+};
 enum class Within { Window, Frame };
 enum class Border { None, Single };
 
@@ -72,7 +84,6 @@ struct ElementDesign {
     QString accessibleName{}; // what a screen reader calls it, where the caption does not say
     int tabStop = 0;          // its place in the keyboard order, from 1; 0 for none
     bool shown = true;        // at start-up
-    bool checked = false;     // at start-up, of an option
     SearchStyle style{};      // the style an option chooses
 };
 

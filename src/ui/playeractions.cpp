@@ -6,8 +6,6 @@
 // computer thinks.
 
 #include "elements/enabledstatebatch.h"
-#include "elements/imagebox.h"
-#include "game/gamewords.h"
 #include "runtime/runtime.h"
 #include "ui/mainwindow.h"
 
@@ -18,10 +16,9 @@ namespace morvel {
 
 // A screen reader hears of the elements enabled or disabled over the whole move only those that
 // changed.
-void MainWindow::cellClick(int index) {
+void MainWindow::playCell(int cell) {
     const EnabledStateBatch batch;
-    moveCursor(index);
-    m_game.play(index);
+    m_game.play(cell);
 }
 
 void MainWindow::newGameClick() {
@@ -32,19 +29,10 @@ void MainWindow::newGameClick() {
     });
 }
 
-// A cell played from the keyboard. Once the game is over the cells take no move, and the player
-// is told how to start the next game.
-void MainWindow::playByKey(int cell) {
-    if (m_game.phase() == Phase::GameOver)
-        announce(gameOverInWords());
-    else
-        m_cells[cell]->press();
-}
-
 // While the computer thinks its search still needs the window. An accepted close ends the program
 // even if another window is shown before the event loop comes round to it.
 void MainWindow::closeEvent(QCloseEvent* event) {
-    const bool allowed = m_game.phase() != Phase::Thinking;
+    const bool allowed = m_game.canClose();
     event->setAccepted(allowed);
     unloadInspector();
     if (allowed)

@@ -23,7 +23,7 @@ float shaken(float designed, Runtime& runtime) {
 
 } // namespace
 
-void StrikeLines::strike(const Table& table, Runtime& runtime) {
+void StrikeLines::strike(const QList<int>& lines, Runtime& runtime) {
     runtime.reseed();
     for (int line = 1; line <= 8; ++line) {
         const TwipsEnds& designed = strikeLines[line].ends;
@@ -34,15 +34,8 @@ void StrikeLines::strike(const Table& table, Runtime& runtime) {
         const float y2 = shaken(designed.y2, runtime);
         m_lines[line]->setEnds(x1, y1, x2, y2);
     }
-    for (const std::int16_t owner : {1, -1}) {
-        for (int line = 1; line <= 8; ++line) {
-            bool owned = true;
-            for (int cell : morvel::lines[line - 1])
-                owned = owned && table[cell] == owner;
-            if (owned)
-                m_lines[line]->show();
-        }
-    }
+    for (const int line : lines)
+        m_lines.at(line)->show();
 }
 
 void StrikeLines::hideAll() {

@@ -7,7 +7,7 @@
 // The eight strike lines over the board, hidden until a game is won: then every completed line
 // is struck through with freshly jittered strokes.
 
-#include "engine/board.h"
+#include <QList>
 
 #include <array>
 
@@ -21,9 +21,8 @@ public:
     // Line 1 to 8 (index 0 unused), in the order of the lines.
     std::array<LineShape*, 9>& lines() { return m_lines; }
 
-    // Jitters all eight with a fresh seed, then shows those that one side has completed on
-    // `table`.
-    void strike(const Table& table, Runtime& runtime);
+    // Jitters all eight with a fresh seed, then shows the completed `lines`, 1 to 8.
+    void strike(const QList<int>& lines, Runtime& runtime);
     void hideAll();
 
 private:

@@ -2,11 +2,12 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The computer's move against a recording fake of the window: what the window shows while the
-// computer thinks and in which order, the ratings it writes, the candidates and the random pick,
-// the picture and the comment.
+// The computer's move against a recording fake of its observer: what it tells while the computer
+// thinks and in which order, the ratings, the candidates and the random pick, the picture and the
+// comment.
 
 #include "engine/movechoice.h"
+#include "engine/numbers.h"
 #include "support/boards.h"
 
 #include <QtTest>
@@ -18,23 +19,25 @@ using morvel::test::board;
 namespace {
 
 // Plays every part the move choice plays with, recording all calls in one order.
-class RecordingHost : public morvel::MoveSettings,
-                      public morvel::MoveView,
+class RecordingHost : public morvel::SearchSettings,
+                      public morvel::MoveObserver,
                       public morvel::Chance,
                       public morvel::CommentTexts {
 public:
-    morvel::MoveHost parts() { return {*this, *this, *this, *this}; }
+    morvel::MoveContext context() { return {*this, !playsX, *this, *this, *this}; }
 
-    std::int16_t maxdepth() const override { return depth; }
-    bool doubles() const override { return doublesSelected; }
-    void showText(const std::string& text) override { record("chat " + text); }
-    void advanceProgress(std::int16_t cell) override { record("process " + std::to_string(cell)); }
-    void yieldToEvents() override { record("yield"); }
-    void writeInspector(int box, const std::string& text) override {
-        inspector[box] = text;
-        record("inspector " + std::to_string(box) + " " + text);
+    std::int16_t depthLimit() const override { return depth; }
+    morvel::SearchStyle style() const override {
+        return doublesSelected ? morvel::SearchStyle::Doubles : morvel::SearchStyle::Singles;
     }
-    bool playerPlaysX() const override { return playsX; }
+    void thinking() override { record("thinking"); }
+    void considering(std::int16_t cell) override { record("considering " + std::to_string(cell)); }
+    void searching(std::int16_t cell) override { record("searching " + std::to_string(cell)); }
+    void rated(std::int16_t cell, double rating) override {
+        ratings[cell - 1] =
+            rating == morvel::occupiedRating ? "occupied" : morvel::decimalText(rating);
+        record("rated " + std::to_string(cell));
+    }
     void reseed() override { record("reseed"); }
     float draw() override {
         record("draw");
@@ -52,7 +55,7 @@ public:
     bool doublesSelected = false;
     bool playsX = true;
     std::deque<float> draws;
-    std::array<std::string, 9> inspector;
+    std::array<std::string, 9> ratings;
     mutable int commentNumber = 0;
     QStringList calls;
 
@@ -65,62 +68,57 @@ private:
 class TestMoveChoice : public QObject {
     Q_OBJECT
 private slots:
-    // "I'm thinking..." comes first; each cell's bar shows while it is rated and its rating is
-    // written; the window's events run before each empty cell is rated, so that a style chosen
-    // then applies to that cell; the bar ends past the last cell before the pick.
-    void whatTheWindowShowsInOrder() {
+    // Thinking comes first, then the reseed; each cell is considered and rated in turn, and an
+    // empty one searched between the two, so that a style chosen in that moment applies to that
+    // cell; the draws come after the last rating.
+    void theObserverHearsEachStepInOrder() {
         RecordingHost host;
         host.depth = 1;
-        const morvel::Table table = board("X.XO.OOX.");
-        morvel::majormove(table, host.parts());
-        const QStringList& calls = host.calls;
-        QCOMPARE(calls.first(), QStringLiteral("chat I'm thinking..."));
-        QCOMPARE(calls.count("chat I'm thinking..."), 1);
-        qsizetype previous = 0;
+        const morvel::Board position = board("C.CP.PPC.");
+        morvel::chooseComputerMove(position, host.context());
+        QStringList expected{"thinking", "reseed"};
         for (int cell = 1; cell <= 9; ++cell) {
-            const qsizetype bar = calls.indexOf(QStringLiteral("process %1").arg(cell));
-            const auto written = std::find_if(calls.begin(), calls.end(), [cell](const QString& c) {
-                return c.startsWith(QStringLiteral("inspector %1 ").arg(cell - 1));
-            });
-            QVERIFY2(written != calls.end(), qPrintable(QString::number(cell)));
-            const qsizetype rating = written - calls.begin();
-            QVERIFY2(previous < bar && bar < rating, qPrintable(QString::number(cell)));
-            QCOMPARE(calls.at(rating - 1) == "yield", table[cell] == 0);
-            previous = rating;
+            expected << QStringLiteral("considering %1").arg(cell);
+            if (position[cell] == 0)
+                expected << QStringLiteral("searching %1").arg(cell);
+            expected << QStringLiteral("rated %1").arg(cell);
         }
-        QCOMPARE(calls.count("yield"), 3);
-        const qsizetype done = calls.indexOf("process 10");
-        QVERIFY(done > previous);
-        QCOMPARE(calls.indexOf("draw"), done + 1);
-        QVERIFY(calls.indexOf("reseed") < calls.indexOf("yield"));
+        // Cell 2 completes the top row: after the pick and the picture, the comment is drawn.
+        expected << "draw"
+                 << "draw"
+                 << "draw";
+        QCOMPARE(host.calls, expected);
     }
 
     void ratings_data() {
         QTest::addColumn<bool>("doubles");
-        QTest::addColumn<QStringList>("boxes");
+        QTest::addColumn<QStringList>("ratings");
         QTest::addColumn<int>("chosen");
         QTest::addColumn<bool>("taunt");
         // Computer on 5 and 6, player on 7 and 8.
         QTest::newRow("doubles prefers three threats")
-            << true << QStringList{"-0.5", "-0.5", "-0.5", "1", ">X<", ">X<", ">O<", ">O<", "1.5"}
+            << true << QStringList{"-0.5",     "-0.5",     "-0.5",     "1",  "occupied",
+                                   "occupied", "occupied", "occupied", "1.5"}
             << 9 << true;
         QTest::newRow("singles prefers the immediate win")
-            << false << QStringList{"-0.1", "-0.1", "-0.1", "1", ">X<", ">X<", ">O<", ">O<", "0.06"}
+            << false << QStringList{"-0.1",     "-0.1",     "-0.1",     "1",   "occupied",
+                                    "occupied", "occupied", "occupied", "0.06"}
             << 4 << true;
     }
 
     void ratings() {
         QFETCH(bool, doubles);
-        QFETCH(QStringList, boxes);
+        QFETCH(QStringList, ratings);
         QFETCH(int, chosen);
         QFETCH(bool, taunt);
         RecordingHost host;
         host.doublesSelected = doubles;
         host.draws = {0.5f, 0.5f, 0.5f};
-        const morvel::ChosenMove move = morvel::majormove(board("....XXOO."), host.parts());
+        const morvel::ChosenMove move =
+            morvel::chooseComputerMove(board("....CCPP."), host.context());
         QCOMPARE(int(move.cell), chosen);
-        for (int box = 0; box < 9; ++box)
-            QCOMPARE(QString::fromStdString(host.inspector[box]), boxes[box]);
+        for (int cell = 0; cell < 9; ++cell)
+            QCOMPARE(QString::fromStdString(host.ratings[cell]), ratings[cell]);
         QVERIFY(taunt ? host.commentNumber >= 1 && host.commentNumber <= 10
                       : host.commentNumber >= 21);
         QCOMPARE(move.comment, "comment " + std::to_string(host.commentNumber));
@@ -132,15 +130,15 @@ private slots:
         QTest::addColumn<QString>("cells");
         QTest::addColumn<float>("r");
         QTest::addColumn<int>("chosen");
-        QTest::newRow("single empty cell") << "XOXXOOOX." << 0.7f << 9;
-        QTest::newRow("two: r 0.5 rounds to the first") << "XOXXOOO.." << 0.5f << 8;
-        QTest::newRow("two: r above 0.5, the second") << "XOXXOOO.." << 0.51f << 9;
-        QTest::newRow("three: 0.25 is still the first") << "OXXXOO..." << 0.25f << 7;
-        QTest::newRow("three: just above 0.25, the middle") << "OXXXOO..." << 0.2501f << 8;
-        QTest::newRow("three: 0.75 rounds to the last") << "OXXXOO..." << 0.75f << 9;
+        QTest::newRow("single empty cell") << "CPCCPPPC." << 0.7f << 9;
+        QTest::newRow("two: r 0.5 rounds to the first") << "CPCCPPP.." << 0.5f << 8;
+        QTest::newRow("two: r above 0.5, the second") << "CPCCPPP.." << 0.51f << 9;
+        QTest::newRow("three: 0.25 is still the first") << "PCCCPP..." << 0.25f << 7;
+        QTest::newRow("three: just above 0.25, the middle") << "PCCCPP..." << 0.2501f << 8;
+        QTest::newRow("three: 0.75 rounds to the last") << "PCCCPP..." << 0.75f << 9;
         // r x 3 is 2.5 in single precision but a little more in double: the last of four.
         QTest::newRow("four: the index is taken in double precision")
-            << "XO..OX..O" << 13981014 / 16777216.0f << 8;
+            << "CP..PC..P" << 13981014 / 16777216.0f << 8;
     }
 
     void pick() {
@@ -150,7 +148,8 @@ private slots:
         RecordingHost host;
         host.depth = 1;
         host.draws = {r};
-        const morvel::ChosenMove move = morvel::majormove(board(cells.toStdString()), host.parts());
+        const morvel::ChosenMove move =
+            morvel::chooseComputerMove(board(cells.toStdString()), host.context());
         QCOMPARE(int(move.cell), chosen);
         QCOMPARE(host.calls.count("draw"), 2); // the pick and the picture; no comment for 0
         QCOMPARE(move.comment, std::string("It's your turn..."));
@@ -160,8 +159,8 @@ private slots:
     void pickDistribution_data() {
         QTest::addColumn<QString>("cells");
         QTest::addColumn<QList<int>>("shares");
-        QTest::newRow("two candidates") << "XOXXOOO.." << QList<int>{0, 0, 0, 0, 0, 0, 0, 2, 2};
-        QTest::newRow("three candidates") << "OXXXOO..." << QList<int>{0, 0, 0, 0, 0, 0, 1, 2, 1};
+        QTest::newRow("two candidates") << "CPCCPPP.." << QList<int>{0, 0, 0, 0, 0, 0, 0, 2, 2};
+        QTest::newRow("three candidates") << "PCCCPP..." << QList<int>{0, 0, 0, 0, 0, 0, 1, 2, 1};
     }
 
     void pickDistribution() {
@@ -173,7 +172,8 @@ private slots:
             RecordingHost host;
             host.depth = 1;
             host.draws = {(k + 0.5f) / steps};
-            ++counts[morvel::majormove(board(cells.toStdString()), host.parts()).cell - 1];
+            ++counts[morvel::chooseComputerMove(board(cells.toStdString()), host.context()).cell -
+                     1];
         }
         const int total = std::accumulate(shares.begin(), shares.end(), 0);
         for (int cell = 0; cell < 9; ++cell)
@@ -200,7 +200,7 @@ private slots:
         host.depth = 1;
         host.playsX = playerPlaysX;
         host.draws = {0.0f, r};
-        QCOMPARE(morvel::majormove(board("XOXXOOOX."), host.parts()).picture, picture);
+        QCOMPARE(morvel::chooseComputerMove(board("CPCCPPPC."), host.context()).picture, picture);
     }
 
     void commentNumber_data() {
@@ -208,20 +208,20 @@ private slots:
         QTest::addColumn<float>("r");
         QTest::addColumn<int>("number");
         // The computer wins at once on 3.
-        QTest::newRow("taunt, lowest draw") << "XX.OO.O.." << 0.0f << 1;
-        QTest::newRow("taunt, 0.5 gives 5.5, rounded to 6") << "XX.OO.O.." << 0.5f << 6;
-        QTest::newRow("taunt, highest draw") << "XX.OO.O.." << 0.9999f << 10;
+        QTest::newRow("taunt, lowest draw") << "CC.PP.P.." << 0.0f << 1;
+        QTest::newRow("taunt, 0.5 gives 5.5, rounded to 6") << "CC.PP.P.." << 0.5f << 6;
+        QTest::newRow("taunt, highest draw") << "CC.PP.P.." << 0.9999f << 10;
         // 9r + 1 is exactly 4.5 in single precision, a little more in double.
         QTest::newRow("taunt, single precision 4.5 rounds to 4")
-            << "XX.OO.O.." << 6524473 / 16777216.0f << 4;
+            << "CC.PP.P.." << 6524473 / 16777216.0f << 4;
         // 9r + 1 is exactly 7.5 in single precision, a little less in double.
         QTest::newRow("taunt, single precision 7.5 rounds to 8")
-            << "XX.OO.O.." << 12116878 / 16777216.0f << 8;
+            << "CC.PP.P.." << 12116878 / 16777216.0f << 8;
         // The player has two open lines; the computer can block only one.
-        QTest::newRow("lament, lowest draw") << "OO.OXX..." << 0.0f << 21;
-        QTest::newRow("lament, highest draw") << "OO.OXX..." << 0.9999f << 30;
+        QTest::newRow("lament, lowest draw") << "PP.PCC..." << 0.0f << 21;
+        QTest::newRow("lament, highest draw") << "PP.PCC..." << 0.9999f << 30;
         QTest::newRow("lament, single precision 21.5 rounds to 22")
-            << "OO.OXX..." << 932067 / 16777216.0f << 22;
+            << "PP.PCC..." << 932067 / 16777216.0f << 22;
     }
 
     void commentNumber() {
@@ -231,7 +231,7 @@ private slots:
         RecordingHost host;
         host.depth = 2;
         host.draws = {0.0f, 0.0f, r};
-        morvel::majormove(board(cells.toStdString()), host.parts());
+        morvel::chooseComputerMove(board(cells.toStdString()), host.context());
         QCOMPARE(host.commentNumber, number);
         QCOMPARE(host.calls.count("draw"), 3);
     }

@@ -11,6 +11,7 @@
 
 #include "game/game.h"
 #include "game/gameservices.h"
+#include "game/gamewords.h"
 #include "support/boards.h"
 #include "support/phases.h"
 
@@ -76,8 +77,8 @@ public:
         QObject::connect(&game, &Game::linesCompleted, &game, [this] { add("lines", {}); });
         QObject::connect(&game, &Game::depthChanged, &game, [this] { add("depth", {}); });
         QObject::connect(&game, &Game::sideChanged, &game, [this] { add("side", {}); });
-        QObject::connect(&game, &Game::told, &game,
-                         [this](const QString& words) { add("told", words); });
+        QObject::connect(&game, &Game::announced, &game,
+                         [this](const QString& words) { add("announced", words); });
     }
 
     // The texts of one kind of signal, from the `from`th signal on.
@@ -104,8 +105,8 @@ QString cells(const Game& game) {
     QString text;
     for (int cell = 1; cell <= 9; ++cell) {
         const Stone stone = game.stoneAt(cell);
-        text += stone == Stone::Computer ? QLatin1Char('X')
-                : stone == Stone::Player ? QLatin1Char('O')
+        text += stone == Stone::Computer ? QLatin1Char('C')
+                : stone == Stone::Player ? QLatin1Char('P')
                                          : QLatin1Char('.');
     }
     return text;
@@ -151,7 +152,7 @@ const QList<Script>& scripts() {
          Start::Ready,
          {},
          {5, 4, 6},
-         {".........", "X...O....", "XX.OO....", "XX.OOO..."},
+         {".........", "C...P....", "CC.PP....", "CC.PPP..."},
          {"thinking", "player's turn", "thinking", "player's turn", "thinking", "game over"},
          {thinking, yourTurn, thinking, yourTurn, "You won!!! Let's play again!"},
          {"You play X in row 2, column 2. Computer plays O in row 1, column 1. It's your turn...",
@@ -170,7 +171,7 @@ const QList<Script>& scripts() {
          // winning stone's comment last.
          {0, 0, 0, 0, 0, 0, 0, 0, 0, 0.34f},
          {9, 8, 5},
-         {".........", "X.......O", "XX.....OO", "XXX.O..OO"},
+         {".........", "C.......P", "CC.....PP", "CCC.P..PP"},
          QStringList{"player's turn"} + repeated({"thinking", "player's turn"}, 2) +
              QStringList{"thinking", "game over"},
          QStringList{letsStart} + repeated({thinking, yourTurn}, 2) +
@@ -190,7 +191,7 @@ const QList<Script>& scripts() {
          Start::PlayerFirst,
          {},
          {2, 5, 6, 7, 9},
-         {".........", "XO.......", "XOX.O....", "XOXXOO...", "XOXXOOOX.", "XOXXOOOXO"},
+         {".........", "CP.......", "CPC.P....", "CPCCPP...", "CPCCPPPC.", "CPCCPPPCP"},
          QStringList{"player's turn"} + repeated({"thinking", "player's turn"}, 4) +
              QStringList{"thinking", "game over"},
          QStringList{letsStart} + repeated({thinking, yourTurn}, 4) + QStringList{"Draw..."},
@@ -210,7 +211,7 @@ const QList<Script>& scripts() {
          Start::PlayerFirst,
          {},
          {1, 3, 5, 8, 9},
-         {".........", "OX.......", "OXOX.....", "OXOXOX...", "OXOXOXXO.", "OXOXOXXOO"},
+         {".........", "PC.......", "PCPC.....", "PCPCPC...", "PCPCPCCP.", "PCPCPCCPP"},
          QStringList{"player's turn"} + repeated({"thinking", "player's turn"}, 4) +
              QStringList{"thinking", "game over"},
          QStringList{letsStart} + repeated({thinking, yourTurn}, 4) +
@@ -232,7 +233,7 @@ const QList<Script>& scripts() {
          Start::PlayerFirst,
          {},
          {1, 5, 7, 8, 9},
-         {".........", "OX.......", "OXX.O....", "OXXXO.O..", "OXXXOXOO.", "OXXXOXOOO"},
+         {".........", "PC.......", "PCC.P....", "PCCCP.P..", "PCCCPCPP.", "PCCCPCPPP"},
          QStringList{"player's turn"} + repeated({"thinking", "player's turn"}, 4) +
              QStringList{"thinking", "game over"},
          QStringList{letsStart} + repeated({thinking, yourTurn}, 4) +
@@ -254,7 +255,7 @@ const QList<Script>& scripts() {
          Start::ComputerFirst,
          {0.5f}, // 1 + 4: the centre
          {1, 8, 7, 6},
-         {"....X....", "OX..X....", "OXX.X..O.", "OXXXX.OO.", "OXXXXOOOX"},
+         {"....C....", "PC..C....", "PCC.C..P.", "PCCCC.PP.", "PCCCCPPPC"},
          QStringList{"player's turn"} + repeated({"thinking", "player's turn"}, 3) +
              QStringList{"thinking", "game over"},
          // The last stone's comment shows a moment before the ending, but is not told.
@@ -275,7 +276,7 @@ const QList<Script>& scripts() {
          Start::ComputerFirst,
          {0.125f, 0, 0, 0, 0, 0, 0, 0, 0.99f}, // 1 + 1: cell 2; the comment 1 + 9
          {4, 5},
-         {".X.......", "XX.O.....", "XXXOO...."},
+         {".C.......", "CC.P.....", "CCCPP...."},
          {"player's turn", "thinking", "player's turn", "thinking", "game over"},
          {letsStart, thinking, yourTurn, thinking, "comment 10", "I won!!! Wanna play again?"},
          {"Let's start... Computer plays O in row 1, column 2. Your turn.",
@@ -292,7 +293,7 @@ const QList<Script>& scripts() {
          Start::PlayerFirst,
          {},
          {1, 5, 4, 7},
-         {".........", "OX.......", "OX..O...X", "OX.OOX..X", "OX.OOXO.X"},
+         {".........", "PC.......", "PC..P...C", "PC.PPC..C", "PC.PPCP.C"},
          QStringList{"player's turn"} + repeated({"thinking", "player's turn"}, 3) +
              QStringList{"thinking", "game over"},
          QStringList{letsStart, thinking, yourTurn, thinking, yourTurn, thinking, "comment 21",
@@ -315,7 +316,7 @@ const QList<Script>& scripts() {
          Start::TakenUp,
          {},
          {8},
-         {"....XXO..", "...XXXOO."},
+         {"....CCP..", "...CCCPP."},
          {"player's turn", "thinking", "game over"},
          {thinking, "comment 1", "I won!!! Wanna play again?"},
          {"You play X in row 3, column 2. Computer plays O in row 2, column 1. comment 1 I won!!! "
@@ -330,7 +331,7 @@ const QList<Script>& scripts() {
          Start::TakenUp,
          {},
          {8, 4},
-         {"....XXO..", "....XXOOX", "X..OXXOOX"},
+         {"....CCP..", "....CCPPC", "C..PCCPPC"},
          {"player's turn", "thinking", "player's turn", "thinking", "game over"},
          {thinking, "comment 1", thinking, "comment 1", "I won!!! Wanna play again?"},
          {"You play X in row 3, column 2. Computer plays O in row 3, column 3. comment 1",
@@ -346,7 +347,7 @@ const QList<Script>& scripts() {
          Start::PlayerFirst,
          {},
          {5},
-         {".........", "X...O...."},
+         {".........", "C...P...."},
          {"player's turn", "thinking", "player's turn"},
          {letsStart, thinking, yourTurn},
          {"Let's start... Your turn.",
@@ -398,7 +399,7 @@ void play(Game& game, FakeServices& services, const Script& s,
 // computer's.
 QList<int> newStones(const QString& before, const QString& after) {
     QList<int> placed;
-    for (QChar owner : {QLatin1Char('O'), QLatin1Char('X')}) {
+    for (QChar owner : {QLatin1Char('P'), QLatin1Char('C')}) {
         for (int cell = 1; cell <= 9; ++cell) {
             if (before[cell - 1] == QLatin1Char('.') && after[cell - 1] == owner)
                 placed << cell;
@@ -407,16 +408,17 @@ QList<int> newStones(const QString& before, const QString& after) {
     return placed;
 }
 
-// Whether a stone's picture shows its owner's symbol: the player's side, the computer the other.
+// Whether a stone shows its owner's symbol, in the game and in its picture: the player's side,
+// the computer the other.
 bool showsOwnersSymbol(const Game& game, int cell, int picture) {
-    const bool player = game.stoneAt(cell) == Stone::Player;
-    return isStonePicture(player == game.playerPlaysX(), picture);
+    const bool x = (game.stoneAt(cell) == Stone::Player) == game.playerPlaysX();
+    return game.symbolAt(cell) == (x ? Symbol::X : Symbol::O) && isStonePicture(x, picture);
 }
 
 // The cell the computer answers with, from a position where the player has 8 and plays 9:
 // at depth 1 the computer takes the lowest empty cell, from depth 2 on it blocks row 3 on 7.
 int answerTo9(Game& game) {
-    game.takeUp(board(".......O."), Phase::PlayersTurn);
+    game.takeUp(board(".......P."), Phase::PlayersTurn);
     game.play(9);
     for (int cell = 1; cell <= 7; ++cell) {
         if (game.stoneAt(cell) == Stone::Computer)
@@ -494,13 +496,17 @@ private slots:
                 expected << QString::number(cell);
             QCOMPARE(placed, expected);
 
-            // What is refused here changes nothing.
+            // What is refused here changes nothing; once the game is over, each refusal says how
+            // to start the next one.
             const qsizetype refusedFrom = recorder.all.size();
+            QStringList refusals;
             for (int cell = 1; cell <= 9; ++cell) {
                 if (game.phase() == Phase::GameOver || now[cell - 1] != QLatin1Char('.'))
                     game.play(cell);
+                if (game.phase() == Phase::GameOver)
+                    refusals << QStringLiteral("announced ") + gameOverInWords();
             }
-            QCOMPARE(recorder.all.mid(refusedFrom), QStringList());
+            QCOMPARE(recorder.all.mid(refusedFrom), refusals);
             QCOMPARE(cells(game), now);
 
             before = now;
@@ -510,7 +516,9 @@ private slots:
 
         QCOMPARE(recorder.of("phase"), s.phases);
         QCOMPARE(recorder.of("reply"), s.replies);
-        QCOMPARE(recorder.of("told"), s.told);
+        QStringList announcements = recorder.of("announced");
+        announcements.removeAll(gameOverInWords()); // the refusals, checked above
+        QCOMPARE(announcements, s.told);
         QCOMPARE(game.reply(), s.replies.last());
         QCOMPARE(game.computerScore(), s.computerScore);
         QCOMPARE(game.playerScore(), s.playerScore);
@@ -563,8 +571,8 @@ private slots:
                 const QString score = QStringLiteral("Score: Me %1, You %2.")
                                           .arg(computerScores[i])
                                           .arg(playerScores[i]);
-                QVERIFY2(recorder.of("told").last().endsWith(score),
-                         qPrintable(recorder.of("told").last()));
+                QVERIFY2(recorder.of("announced").last().endsWith(score),
+                         qPrintable(recorder.of("announced").last()));
             }
         }
     }
@@ -581,21 +589,21 @@ private slots:
         const QStringList stones{">X<", ">X<", ">O<", ">O<"};
         QTest::newRow("Doubles chosen before the last cell: three threats beat row 2")
             << SearchStyle::Singles << 5
-            << QStringList{"-0.1", "-0.1", "-0.1", "1"} + stones + QStringList{"1.5"} << "....XXOOX"
+            << QStringList{"-0.1", "-0.1", "-0.1", "1"} + stones + QStringList{"1.5"} << "....CCPPC"
             << "comment 1";
         QTest::newRow("Singles chosen before the last cell: row 2 is completed")
             << SearchStyle::Doubles << 5
             << QStringList{"-0.5", "-0.5", "-0.5", "1"} + stones + QStringList{"0.06"}
-            << "...XXXOO."
+            << "...CCCPP."
             << "I won!!! Wanna play again?";
         QTest::newRow("Doubles chosen before the second cell")
             << SearchStyle::Singles << 2
-            << QStringList{"-0.1", "-0.5", "-0.5", "1"} + stones + QStringList{"1.5"} << "....XXOOX"
+            << QStringList{"-0.1", "-0.5", "-0.5", "1"} + stones + QStringList{"1.5"} << "....CCPPC"
             << "comment 1";
         QTest::newRow("Singles chosen before the first cell")
             << SearchStyle::Doubles << 1
             << QStringList{"-0.1", "-0.1", "-0.1", "1"} + stones + QStringList{"0.06"}
-            << "...XXXOO."
+            << "...CCCPP."
             << "I won!!! Wanna play again?";
     }
 
@@ -611,7 +619,7 @@ private slots:
         Game game(services);
         Recorder recorder(game);
         game.chooseStyle(first);
-        game.takeUp(board("....XXO.."), Phase::PlayersTurn);
+        game.takeUp(board("....CCP.."), Phase::PlayersTurn);
         services.duringYield = [&](int yield) {
             if (yield == switchAtYield)
                 game.chooseStyle(other);

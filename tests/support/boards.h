@@ -4,9 +4,9 @@
 
 #pragma once
 
-// Boards written as nine characters, row by row from the top left: X a stone of the computer (1),
-// O one of the player (-1), '.' an empty cell. The letters name the owner, not the picture: by
-// default the player's stones show as X.
+// Boards written as nine characters, row by row from the top left: C a stone of the computer (1),
+// P one of the player (-1), '.' an empty cell. The letters name the owner, not the symbol, which
+// depends on the side the player plays.
 
 #include "engine/board.h"
 
@@ -16,15 +16,15 @@
 
 namespace morvel::test {
 
-inline Table board(std::string_view cells) {
+inline Board board(std::string_view cells) {
     Q_ASSERT(cells.size() == 9);
-    Table table{};
+    Board board{};
     for (int cell = 1; cell <= 9; ++cell) {
         const char c = cells[cell - 1];
-        Q_ASSERT(c == 'X' || c == 'O' || c == '.');
-        table[cell] = c == 'X' ? 1 : c == 'O' ? -1 : 0;
+        Q_ASSERT(c == 'C' || c == 'P' || c == '.');
+        board[cell] = c == 'C' ? 1 : c == 'P' ? -1 : 0;
     }
-    return table;
+    return board;
 }
 
 } // namespace morvel::test

@@ -23,7 +23,7 @@ QString Window::stones() const {
     QString cells;
     for (int i = 1; i <= 9; ++i) {
         const Stone stone = mainWindow->game().stoneAt(i);
-        cells += stone == Stone::Computer ? 'X' : stone == Stone::Player ? 'O' : '.';
+        cells += stone == Stone::Computer ? 'C' : stone == Stone::Player ? 'P' : '.';
     }
     return cells;
 }

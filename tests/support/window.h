@@ -52,7 +52,7 @@ public:
 
     QString reply() const { return replyBox()->text(); }
     QString stones() const; // the game's board as nine characters, as boards are written in tests
-    QChar stone(int cell) const { return stones().at(cell - 1); } // 'X', 'O' or '.'
+    QChar stone(int cell) const { return stones().at(cell - 1); } // 'C', 'P' or '.'
     QString enabledCells() const;                                 // e.g. "1 2 5"
 
     // The number of the picture a cell or the board shows, 0 for none.
@@ -65,6 +65,10 @@ public:
 
     void click(QWidget* element) const;
     void clickCell(int index) const { click(cell(index)); }
+    // The window as the game tells it that the last stone completed `lines`.
+    void completeLines(const QList<int>& lines) const {
+        emit mainWindow->game().linesCompleted(lines);
+    }
     // Takes the game up with the stones of `cells` (no pictures) in `phase`.
     void setBoard(const QString& cells, Phase phase = Phase::Ready) const;
 

@@ -6,6 +6,7 @@
 // press action of the elements that act as buttons, and the events that tell of changes.
 
 #include "elements/announcer.h"
+#include "engine/movechoice.h"
 #include "platform/titlebar.h"
 #include "support/window.h"
 #include "ui/resources.h"
@@ -179,7 +180,8 @@ private slots:
         QCOMPARE(checkedDepths(), QList<int>{5});
         window.click(window.depthButton(3));
         QCOMPARE(checkedDepths(), QList<int>{3});
-        QCOMPARE(window.mainWindow->announced(), QStringLiteral("Thinking Depth: 3 (Very Easy)"));
+        QCOMPARE(window.mainWindow->lastAnnouncement(),
+                 QStringLiteral("Thinking Depth: 3 (Very Easy)"));
     }
 
     // While the question box blocks the window, a press through the screen reader does nothing,
@@ -203,29 +205,38 @@ private slots:
         };
         window.click(window.label(Element::NewGame));
         QCoreApplication::processEvents();
-        QCOMPARE(window.stones(), QStringLiteral("....X...."));
+        QCOMPARE(window.stones(), QStringLiteral("....C...."));
         QCOMPARE(window.runtime.boxes.size(), 1u);
         QCOMPARE(window.label(Element::DepthCaption)->caption(),
                  QStringLiteral("Thinking Depth: 5 (OK)"));
     }
 
-    void everyPictureIsNamed_data() {
-        QTest::addColumn<int>("picture");
-        QTest::addColumn<QString>("name");
-        QTest::newRow("no picture") << 0 << "Row 1, column 2: empty";
-        for (int n = 1; n <= 5; ++n)
-            QTest::addRow("X picture %d", n) << n << "Row 1, column 2: X";
-        for (int n = 11; n <= 15; ++n)
-            QTest::addRow("O picture %d", n) << n << "Row 1, column 2: O";
-        QTest::newRow("the blank") << 100 << "Row 1, column 2: empty";
+    // A cell is named after the stone the game has on it, and its picture shows the same symbol:
+    // on either side, for the player's stone and the computer's.
+    void cellsAreNamedAfterTheirStones_data() {
+        QTest::addColumn<bool>("playerPlaysX");
+        QTest::newRow("the player plays X") << true;
+        QTest::newRow("the player plays O") << false;
     }
 
-    void everyPictureIsNamed() {
-        QFETCH(int, picture);
-        QFETCH(QString, name);
+    void cellsAreNamedAfterTheirStones() {
+        QFETCH(bool, playerPlaysX);
         Window window;
-        window.cell(2)->setPicture(morvel::picture(picture));
-        QCOMPARE(accessible(window, Element::Cell, 2)->text(QAccessible::Name), name);
+        window.click(window.label(playerPlaysX ? Element::PlayAsX : Element::PlayAsO));
+        QCOMPARE(accessible(window, Element::Cell, 5)->text(QAccessible::Name),
+                 QStringLiteral("Row 2, column 2: empty"));
+        window.clickCell(5);
+        const int computerCell = window.stones().indexOf('C') + 1;
+        QVERIFY(computerCell > 0);
+        const QString player = playerPlaysX ? "X" : "O";
+        const QString computer = playerPlaysX ? "O" : "X";
+        QCOMPARE(accessible(window, Element::Cell, 5)->text(QAccessible::Name),
+                 "Row 2, column 2: " + player + ", yours");
+        QVERIFY(accessible(window, Element::Cell, computerCell)
+                    ->text(QAccessible::Name)
+                    .endsWith(": " + computer + ", the computer's"));
+        QVERIFY(isStonePicture(playerPlaysX, window.pictureOf(5)));
+        QVERIFY(isStonePicture(!playerPlaysX, window.pictureOf(computerCell)));
     }
 
     void disabledElementsAreReportedDisabled() {
@@ -288,7 +299,7 @@ private slots:
         QCOMPARE(interface->text(QAccessible::Help), QString());
         element->setFocus(Qt::TabFocusReason);
         QTest::keyClick(element, Qt::Key_F1);
-        QCOMPARE(window.mainWindow->announced(), element->toolTip());
+        QCOMPARE(window.mainWindow->lastAnnouncement(), element->toolTip());
     }
 
     // Before Qt has announcements, the move's words are a notification's: its one child reads
@@ -298,7 +309,7 @@ private slots:
         Window window;
         window.mainWindow->show();
         window.clickCell(1);
-        const QString first = window.mainWindow->announced();
+        const QString first = window.mainWindow->lastAnnouncement();
         QVERIFY2(first.startsWith("You play X in row 1, column 1."), qPrintable(first));
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
         QAccessibleInterface* notification =
@@ -312,8 +323,8 @@ private slots:
         QVERIFY(!words->state().invisible);
         QCOMPARE(words->text(QAccessible::Name), first);
         window.clickCell(window.stones().indexOf('.') + 1);
-        QVERIFY(window.mainWindow->announced() != first);
-        QCOMPARE(words->text(QAccessible::Name), window.mainWindow->announced());
+        QVERIFY(window.mainWindow->lastAnnouncement() != first);
+        QCOMPARE(words->text(QAccessible::Name), window.mainWindow->lastAnnouncement());
 #endif
     }
 
@@ -335,11 +346,11 @@ private slots:
         cell->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QCOMPARE(window.stone(5), QChar('.'));
         QCoreApplication::processEvents();
-        QCOMPARE(window.stone(5), QChar('O'));
+        QCOMPARE(window.stone(5), QChar('P'));
 
         cell->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QCoreApplication::processEvents();
-        QCOMPARE(window.stones().count('O'), 1); // a disabled cell does nothing
+        QCOMPARE(window.stones().count('P'), 1); // a disabled cell does nothing
 
         QAccessibleInterface* newGame = accessible(window, Element::NewGame);
         newGame->actionInterface()->doAction(QAccessibleActionInterface::pressAction());

@@ -15,12 +15,12 @@ namespace {
 // The player's stone on 3 leaves the player no threat and the computer no line to complete;
 // the computer's stone on 7 blocks the player's diagonal and makes two threats of its own, one
 // of which the player cannot stop: a positive rating.
-const QString computerAhead = QStringLiteral("X...O...X");
+const QString computerAhead = QStringLiteral("C...P...C");
 constexpr int computerAheadMove = 3;
 
 // The player's stone on 7 blocks the computer's diagonal and makes two threats, on 4 and 8;
 // the computer can block only one: every cell rates negative.
-const QString computerBehind = QStringLiteral("O.X.X...O");
+const QString computerBehind = QStringLiteral("P.C.C...P");
 constexpr int computerBehindMove = 7;
 
 } // namespace

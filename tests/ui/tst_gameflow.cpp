@@ -48,21 +48,21 @@ private slots:
         QTest::newRow("the game goes on")
             << "........." << 5
             << "You play X in row 2, column 2\\. Computer plays O in %1\\. (.+)";
-        QTest::newRow("the player wins") << "OO.XX.X.." << 3
+        QTest::newRow("the player wins") << "PP.CC.C.." << 3
                                          << "You play X in row 1, column 3\\. You won!!! Let's "
                                             "play again! Winning line: row 1\\. Score: Me 0, "
                                             "You 1\\.";
         QTest::newRow("the player fills the board")
-            << "XOXXOOOX." << 9
+            << "CPCCPPPC." << 9
             << "You play X in row 3, column 3\\. Draw\\.\\.\\. Score: Me 0, You 0\\.";
-        QTest::newRow("the computer wins") << "XX.O....." << 6
+        QTest::newRow("the computer wins") << "CC.P....." << 6
                                            << "You play X in row 2, column 3\\. Computer plays O "
                                               "in %1\\. (.+) I won!!! Wanna play "
                                               "again\\? Winning line: row 1\\. Score: Me 1, "
                                               "You 0\\.";
         // The comment on a stone that fills the board asks the player to move; it is not said.
         QTest::newRow("the computer fills the board")
-            << "XOXXO.OX." << 6
+            << "CPCCP.PC." << 6
             << "You play X in row 2, column 3\\. Computer plays O in row 3, column 3\\. "
                "Draw\\.\\.\\. Score: Me 0, You 0\\.";
     }
@@ -82,14 +82,14 @@ private slots:
                                   "You 1.")
                        .arg(words);
         };
-        player("row 1", "OO.XX....", 3, 1, "row 1");
-        player("row 2", "XX.OO....", 6, 2, "row 2");
-        player("row 3", "XX....OO.", 9, 3, "row 3");
-        player("column 1", "OXXO.....", 7, 4, "column 1");
-        player("column 2", "XOX.O....", 8, 5, "column 2");
-        player("column 3", "XXO..O...", 9, 6, "column 3");
-        player("diagonal from the top left", "OXX.O....", 9, 7, "the diagonal from the top left");
-        player("diagonal from the top right", "XXO.O....", 7, 8, "the diagonal from the top right");
+        player("row 1", "PP.CC....", 3, 1, "row 1");
+        player("row 2", "CC.PP....", 6, 2, "row 2");
+        player("row 3", "CC....PP.", 9, 3, "row 3");
+        player("column 1", "PCCP.....", 7, 4, "column 1");
+        player("column 2", "CPC.P....", 8, 5, "column 2");
+        player("column 3", "CCP..P...", 9, 6, "column 3");
+        player("diagonal from the top left", "PCC.P....", 9, 7, "the diagonal from the top left");
+        player("diagonal from the top right", "CCP.P....", 7, 8, "the diagonal from the top right");
         // The computer has one cell that completes its line, and takes it.
         const auto computer = [](const char* name, const char* board, int played, int line,
                                  const char* words) {
@@ -99,17 +99,17 @@ private slots:
                                   "You 0.")
                        .arg(words);
         };
-        computer("row 1", "XX.OO....", 7, 1, "row 1");
-        computer("row 2", "OO.XX....", 9, 2, "row 2");
-        computer("row 3", "OO....XX.", 6, 3, "row 3");
-        computer("column 1", "XOOX.....", 9, 4, "column 1");
-        computer("column 2", "OXO.X....", 4, 5, "column 2");
-        computer("column 3", "OOX..X...", 8, 6, "column 3");
-        computer("diagonal from the top left", "XOO.X....", 4, 7, "the diagonal from the top left");
-        computer("diagonal from the top right", "OOX.X....", 4, 8,
+        computer("row 1", "CC.PP....", 7, 1, "row 1");
+        computer("row 2", "PP.CC....", 9, 2, "row 2");
+        computer("row 3", "PP....CC.", 6, 3, "row 3");
+        computer("column 1", "CPPC.....", 9, 4, "column 1");
+        computer("column 2", "PCP.C....", 4, 5, "column 2");
+        computer("column 3", "PPC..C...", 8, 6, "column 3");
+        computer("diagonal from the top left", "CPP.C....", 4, 7, "the diagonal from the top left");
+        computer("diagonal from the top right", "PPC.C....", 4, 8,
                  "the diagonal from the top right");
         QTest::newRow("the player's row 2 and column 2 at once")
-            << "XOXO.OXO." << 5 << QList<int>{2, 5}
+            << "CPCP.PCP." << 5 << QList<int>{2, 5}
             << "You won!!! Let's play again! Winning lines: row 2 and column 2. Score: Me 0, You "
                "1.";
     }
@@ -129,8 +129,8 @@ private slots:
                 shown << line;
         }
         QCOMPARE(shown, struck);
-        QVERIFY2(window.mainWindow->announced().endsWith(told),
-                 qPrintable(window.mainWindow->announced()));
+        QVERIFY2(window.mainWindow->lastAnnouncement().endsWith(told),
+                 qPrintable(window.mainWindow->lastAnnouncement()));
     }
 
     void newGameIsTold_data() {
@@ -148,7 +148,7 @@ private slots:
         window.runtime.answers = {answer};
         window.runtime.draws = {0.0f, 0.5f}; // the board picture; the computer opens on 5
         window.click(window.label(Element::NewGame));
-        QCOMPARE(window.mainWindow->announced(), told);
+        QCOMPARE(window.mainWindow->lastAnnouncement(), told);
     }
 
     void movesAreTold() {
@@ -160,7 +160,7 @@ private slots:
         window.clickCell(played);
         int computer = 0;
         for (int cell = 1; cell <= 9; ++cell) {
-            if (board[cell - 1] == '.' && window.stone(cell) == QChar('X'))
+            if (board[cell - 1] == '.' && window.stone(cell) == QChar('C'))
                 computer = cell;
         }
         const QString computerCell = QStringLiteral("row %1, column %2")
@@ -168,8 +168,8 @@ private slots:
                                          .arg((computer - 1) % 3 + 1);
         const QRegularExpression pattern(
             QRegularExpression::anchoredPattern(told.arg(computerCell)));
-        const QRegularExpressionMatch match = pattern.match(window.mainWindow->announced());
-        QVERIFY2(match.hasMatch(), qPrintable(window.mainWindow->announced()));
+        const QRegularExpressionMatch match = pattern.match(window.mainWindow->lastAnnouncement());
+        QVERIFY2(match.hasMatch(), qPrintable(window.mainWindow->lastAnnouncement()));
         if (pattern.captureCount() == 1) { // the comment, which the reply box shows unless it ended
             const QString said = match.captured(1);
             QVERIFY2(commentNumber(said) != 0 || said == QStringLiteral("It's your turn..."),
@@ -193,10 +193,10 @@ private slots:
 
         QCOMPARE(stateWhileThinking, QStringLiteral("thinking"));
         QCOMPARE(window.state(), QStringLiteral("player's turn"));
-        QCOMPARE(window.stones().count('O'), 1);
-        QCOMPARE(window.stones().count('X'), 1);
-        QCOMPARE(window.stone(5), QChar('O'));
-        const int computerCell = window.stones().indexOf('X') + 1;
+        QCOMPARE(window.stones().count('P'), 1);
+        QCOMPARE(window.stones().count('C'), 1);
+        QCOMPARE(window.stone(5), QChar('P'));
+        const int computerCell = window.stones().indexOf('C') + 1;
         QVERIFY(window.pictureOf(computerCell) >= 11 && window.pictureOf(computerCell) <= 15);
         QCOMPARE(window.label(Element::Progress)->caption(), QStringLiteral("/////////"));
         QVERIFY(window.runtime.boxes.empty());
@@ -204,10 +204,10 @@ private slots:
 
     void playerWins() {
         Window window;
-        position(window, "OO.XX.X..");
+        position(window, "PP.CC.C..");
         window.clickCell(3);
         QCOMPARE(window.reply(), QStringLiteral("You won!!! Let's play again!"));
-        QCOMPARE(window.stones(), QStringLiteral("OOOXX.X.."));
+        QCOMPARE(window.stones(), QStringLiteral("PPPCC.C.."));
         QVERIFY(!window.strike(1)->isHidden());
         QCOMPARE(window.label(Element::Score)->caption(),
                  QStringLiteral("  Score:\r\n\r\n   Me: 0\r\n   You: 1"));
@@ -217,7 +217,7 @@ private slots:
 
     void playersNinthStoneWinsRatherThanDraws() {
         Window window;
-        position(window, "OXXXOOOX.");
+        position(window, "PCCCPPPC.");
         window.clickCell(9);
         QCOMPARE(window.reply(), QStringLiteral("You won!!! Let's play again!"));
         QVERIFY(!window.strike(7)->isHidden());
@@ -229,9 +229,9 @@ private slots:
         QTest::addColumn<bool>("doubles");
         QTest::addColumn<QString>("after");
         QTest::addColumn<QString>("state");
-        QTest::newRow("doubles") << true << "....XXOOX"
+        QTest::newRow("doubles") << true << "....CCPPC"
                                  << "player's turn";
-        QTest::newRow("singles") << false << "...XXXOO."
+        QTest::newRow("singles") << false << "...CCCPP."
                                  << "game over";
     }
 
@@ -240,7 +240,7 @@ private slots:
         QFETCH(QString, after);
         QFETCH(QString, state);
         Window window;
-        position(window, "....XXO..");
+        position(window, "....CCP..");
         window.option(doubles ? Element::Doubles : Element::Singles)->setChecked(true);
         window.clickCell(8);
         QCOMPARE(window.stones(), after);
@@ -258,7 +258,7 @@ private slots:
 
     void drawFilledByThePlayer() {
         Window window;
-        position(window, "XOXXO.OXX");
+        position(window, "CPCCP.PCC");
         window.clickCell(6);
         QCOMPARE(window.reply(), QStringLiteral("Draw..."));
         QVERIFY(!window.runtime.log.contains("yield"));
@@ -269,9 +269,9 @@ private slots:
 
     void drawFilledByTheComputer() {
         Window window;
-        position(window, "XOXXO.OX.");
+        position(window, "CPCCP.PC.");
         window.clickCell(6);
-        QCOMPARE(window.stones(), QStringLiteral("XOXXOOOXX"));
+        QCOMPARE(window.stones(), QStringLiteral("CPCCPPPCC"));
         QCOMPARE(window.reply(), QStringLiteral("Draw..."));
         QCOMPARE(window.state(), QStringLiteral("game over"));
         for (int line = 1; line <= 8; ++line)
@@ -298,7 +298,7 @@ private slots:
         QFETCH(float, r);
         QFETCH(int, opening);
         Window window;
-        position(window, "OO.XX.X..");
+        position(window, "PP.CC.C..");
         window.clickCell(3); // a won game: strike line, flashing
         QVERIFY(QMetaObject::invokeMethod(test::flashTimer(*window.mainWindow), "timeout"));
         window.runtime.log.clear();
@@ -325,7 +325,7 @@ private slots:
 
         QString expected(9, '.');
         if (opening)
-            expected[opening - 1] = 'X';
+            expected[opening - 1] = 'C';
         QCOMPARE(window.stones(), expected);
         for (int cell = 1; cell <= 9; ++cell) {
             QCOMPARE(window.cell(cell)->isEnabled(), cell != opening);
@@ -376,7 +376,7 @@ private slots:
         window.clickCell(5);
         const QString board = window.stones();
         window.clickCell(5);
-        window.clickCell(board.indexOf('X') + 1);
+        window.clickCell(board.indexOf('C') + 1);
         window.click(window.label(Element::PlayAsO));
         QCOMPARE(window.stones(), board);
         QCOMPARE(window.label(Element::PlayAsX)->foreColor(), pureRed);
@@ -395,7 +395,7 @@ private slots:
     void closeRefusedWhileThinking() {
         Window window;
         window.mainWindow->show();
-        window.mainWindow->load();
+        window.mainWindow->prepareToShow();
         bool inspectorGone = false;
         window.runtime.onYield = [&] {
             if (inspectorGone)
@@ -423,11 +423,11 @@ private slots:
         QFETCH(QString, when);
         Window window;
         window.mainWindow->show();
-        window.mainWindow->load();
+        window.mainWindow->prepareToShow();
         if (when == "player's turn") {
             window.clickCell(5);
         } else if (when == "game over") {
-            position(window, "OO.XX.X..");
+            position(window, "PP.CC.C..");
             window.clickCell(3);
         }
         QCOMPARE(window.state(), when);
@@ -461,7 +461,7 @@ private slots:
     // computer thinks, just before it rates cell 9, the last empty cell.
     void styleSwitchedBetweenCells() {
         Window window;
-        position(window, "....XXO..");
+        position(window, "....CCP..");
         int yields = 0;
         window.runtime.onYield = [&] {
             if (++yields == 5)
@@ -473,7 +473,7 @@ private slots:
         QCOMPARE(inspector->boxText(0), QStringLiteral("-0.1"));
         QCOMPARE(inspector->boxText(3), QStringLiteral("1"));
         QCOMPARE(inspector->boxText(8), QStringLiteral("1.5"));
-        QCOMPARE(window.stones(), QStringLiteral("....XXOOX"));
+        QCOMPARE(window.stones(), QStringLiteral("....CCPPC"));
     }
 
     void aboutDuringTheSearch() {
@@ -497,11 +497,11 @@ private slots:
         QTest::newRow("ready") << "........." << Phase::Ready << "ready"
                                << "1 2 3 4 5 6 7 8 9";
         QTest::newRow("player's turn: only the empty cells")
-            << "X.O..OX.." << Phase::PlayersTurn << "player's turn"
+            << "C.P..PC.." << Phase::PlayersTurn << "player's turn"
             << "2 4 5 8 9";
-        QTest::newRow("thinking") << "X.O..OX.." << Phase::Thinking << "thinking"
+        QTest::newRow("thinking") << "C.P..PC.." << Phase::Thinking << "thinking"
                                   << "";
-        QTest::newRow("game over") << "XXXOO.O.." << Phase::GameOver << "game over"
+        QTest::newRow("game over") << "CCCPP.P.." << Phase::GameOver << "game over"
                                    << "";
     }
 

@@ -50,7 +50,7 @@ void releaseOver(QWidget* target) {
 }
 
 // Computer on 5 and 6, player on 7; the player takes 8 and the computer rates the cells.
-const char* const ratedBoard = "....XXO..";
+const char* const ratedBoard = "....CCP..";
 const int ratedBoardMove = 8;
 const QStringList ratingsOfRatedBoard{"-0.1", "-0.1", "-0.1", "1",   ">X<",
                                       ">X<",  ">O<",  ">O<",  "0.06"};
@@ -238,7 +238,7 @@ private slots:
         Window window(ownTitleBar ? morvel::test::TitleBars::Own
                                   : morvel::test::TitleBars::Platform);
         window.mainWindow->show();
-        window.mainWindow->load();
+        window.mainWindow->prepareToShow();
         const auto element = [&](const QString& name) -> QWidget* {
             if (name == "mainWindow")
                 return window.mainWindow.get();
@@ -479,7 +479,7 @@ private slots:
     void closedInspectorIsReloadedByTheNextMove() {
         Window window;
         window.mainWindow->show();
-        window.mainWindow->load();
+        window.mainWindow->prepareToShow();
         releaseOver(window.mainWindow.get());
         window.mainWindow->inspector().close();
         QVERIFY(!window.mainWindow->loadedInspector());

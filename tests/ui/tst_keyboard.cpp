@@ -76,8 +76,8 @@ private slots:
         else
             QTest::keyClick(window.mainWindow.get(), Qt::Key(key),
                             Qt::KeyboardModifiers(modifiers));
-        QCOMPARE(window.stone(cell), QChar('O'));
-        QCOMPARE(window.stones().count('X'), 1);
+        QCOMPARE(window.stone(cell), QChar('P'));
+        QCOMPARE(window.stones().count('C'), 1);
         QCOMPARE(window.state(), QStringLiteral("player's turn"));
         if (QApplication::focusWidget() != window.board())
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -90,7 +90,7 @@ private slots:
         Window window;
         QTest::keyClick(window.mainWindow.get(), Qt::Key_5);
         const QString before = window.stones();
-        const int computerCell = before.indexOf('X') + 1;
+        const int computerCell = before.indexOf('C') + 1;
         QTest::keyClick(window.mainWindow.get(), Qt::Key(Qt::Key_0 + computerCell));
         QTest::keyClick(window.mainWindow.get(), Qt::Key_5);
         QCOMPARE(window.stones(), before);
@@ -106,7 +106,7 @@ private slots:
             }
         };
         QTest::keyClick(window.mainWindow.get(), Qt::Key_1);
-        QCOMPARE(window.stones().count('O'), 1);
+        QCOMPARE(window.stones().count('P'), 1);
         QVERIFY(window.runtime.boxes.empty());
     }
 
@@ -130,11 +130,11 @@ private slots:
         QFETCH(int, key);
         Window window;
         QTest::keyClick(window.cell(4), Qt::Key(key));
-        QCOMPARE(window.stone(4), QChar('O'));
+        QCOMPARE(window.stone(4), QChar('P'));
         QTest::keyClick(window.depthButton(2), Qt::Key(key));
-        QCOMPARE(int(window.mainWindow->game().maxdepth()), 2);
+        QCOMPARE(int(window.mainWindow->game().depth()), 2);
         QTest::keyClick(window.depthButton(3), Qt::Key(key), Qt::ControlModifier);
-        QCOMPARE(int(window.mainWindow->game().maxdepth()), 2);
+        QCOMPARE(int(window.mainWindow->game().depth()), 2);
     }
 
     // A click gives no element the focus, so a mouse player never sees a focus frame.
@@ -196,15 +196,15 @@ private slots:
         QTest::newRow("up at the edge") << empty << "u" << 1;
         QTest::newRow("end, up, left") << empty << "eul" << 5;
         QTest::newRow("end, home") << empty << "eh" << 1;
-        QTest::newRow("onto occupied cells") << ".XO......"
+        QTest::newRow("onto occupied cells") << ".CP......"
                                              << "r" << 2;
-        QTest::newRow("over occupied cells") << ".XO......"
+        QTest::newRow("over occupied cells") << ".CP......"
                                              << "rr" << 3;
-        QTest::newRow("down over occupied cells") << "...X..O.."
+        QTest::newRow("down over occupied cells") << "...C..P.."
                                                   << "dd" << 7;
-        QTest::newRow("back over occupied cells") << ".OX......"
+        QTest::newRow("back over occupied cells") << ".PC......"
                                                   << "eeuulll" << 1;
-        QTest::newRow("at game over") << "XXXOO...."
+        QTest::newRow("at game over") << "CCCPP...."
                                       << "rd" << 5;
     }
 
@@ -232,7 +232,7 @@ private slots:
         focusOn(window, {{Element::Board}});
         QTest::keyClick(window.board(), Qt::Key_Right);
         QTest::keyClick(window.board(), Qt::Key_Space);
-        QCOMPARE(window.stone(2), QChar('O'));
+        QCOMPARE(window.stone(2), QChar('P'));
         const QString after = window.stones();
         QTest::keyClick(window.board(), Qt::Key_Return); // occupied now: nothing
         QCOMPARE(window.stones(), after);
@@ -267,9 +267,9 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), window.board());
         QCOMPARE(window.mainWindow->cursorCell(), cursor);
         QVERIFY(window.cell(cursor)->cursorOn());
-        QCOMPARE(window.stones().count('X'), played ? 1 : 0);
+        QCOMPARE(window.stones().count('C'), played ? 1 : 0);
         if (played)
-            QCOMPARE(window.stone(played), QChar('O'));
+            QCOMPARE(window.stone(played), QChar('P'));
         QTest::keyClick(window.board(), Qt::Key_Left);
         QCOMPARE(window.mainWindow->cursorCell(), cursor == 1 || cursor == 4 ? cursor : cursor - 1);
     }
@@ -297,7 +297,7 @@ private slots:
         QCOMPARE(window.mainWindow->cursorCell(), 5);
         QCOMPARE(window.state(), QStringLiteral("player's turn"));
 
-        window.setBoard("XX.O....O"); // the computer's top row is open: it wins
+        window.setBoard("CC.P....P"); // the computer's top row is open: it wins
         QTest::keyClick(window.board(), Qt::Key_6);
         QCOMPARE(window.state(), QStringLiteral("game over"));
         QCOMPARE(QApplication::focusWidget(), window.board());
@@ -379,22 +379,22 @@ private slots:
         QString heardWhileThinking;
         if (before.startsWith("move")) {
             QTest::keyClick(window.board(), Qt::Key_5);
-            told = window.mainWindow->announced();
+            told = window.mainWindow->lastAnnouncement();
             QVERIFY(told.startsWith("You play X in row 2, column 2."));
         } else if (before == "new game") {
             QTest::keyClick(window.board(), Qt::Key_N, Qt::ControlModifier);
-            told = window.mainWindow->announced();
+            told = window.mainWindow->lastAnnouncement();
         } else if (before == "won") {
-            window.setBoard("OO.XX....");
+            window.setBoard("PP.CC....");
             QTest::keyClick(window.board(), Qt::Key_3);
-            told = window.mainWindow->announced();
+            told = window.mainWindow->lastAnnouncement();
             QVERIFY(told.endsWith("Score: Me 0, You 1."));
         } else if (before == "thinking") {
             bool pressed = false;
             window.runtime.onYield = [&] {
                 if (!std::exchange(pressed, true)) {
                     QTest::keyClick(window.board(), Qt::Key_R);
-                    heardWhileThinking = window.mainWindow->announced();
+                    heardWhileThinking = window.mainWindow->lastAnnouncement();
                 }
             };
             QTest::keyClick(window.board(), Qt::Key_5);
@@ -407,8 +407,8 @@ private slots:
         QTest::keyClick(window.board(), Qt::Key_R);
         if (repeated.contains("%1"))
             repeated = repeated.arg(told);
-        QVERIFY2(window.mainWindow->announced().endsWith(repeated),
-                 qPrintable(window.mainWindow->announced()));
+        QVERIFY2(window.mainWindow->lastAnnouncement().endsWith(repeated),
+                 qPrintable(window.mainWindow->lastAnnouncement()));
         QCOMPARE(window.stones(), stones);
     }
 
@@ -426,14 +426,14 @@ private slots:
         QFETCH(int, key);
         Window window;
         focusOn(window, {{Element::Board}});
-        window.setBoard("OO.XX....");
+        window.setBoard("PP.CC....");
         QTest::keyClick(window.board(), Qt::Key_3);
         QCOMPARE(window.state(), QStringLiteral("game over"));
         const QString stones = window.stones();
         QTest::keyClick(window.board(), Qt::Key(key));
-        QVERIFY2(window.mainWindow->announced().endsWith(
+        QVERIFY2(window.mainWindow->lastAnnouncement().endsWith(
                      "The game is over. New Game, Ctrl+N, starts the next one."),
-                 qPrintable(window.mainWindow->announced()));
+                 qPrintable(window.mainWindow->lastAnnouncement()));
         QCOMPARE(window.stones(), stones);
         QCOMPARE(window.state(), QStringLiteral("game over"));
     }
@@ -443,9 +443,9 @@ private slots:
         Window window;
         focusOn(window, {{Element::Board}});
         QTest::keyClick(window.board(), Qt::Key_5);
-        const QString told = window.mainWindow->announced();
+        const QString told = window.mainWindow->lastAnnouncement();
         QTest::keyClick(window.board(), Qt::Key_5);
-        QCOMPARE(window.mainWindow->announced(), told);
+        QCOMPARE(window.mainWindow->lastAnnouncement(), told);
     }
 
     // Ctrl+? and F1 open a window that lists the keys as --help does, with the focus on the

@@ -80,7 +80,7 @@ private slots:
         QFETCH(float, r);
         Window window;
         window.runtime.draws = std::deque<float>(32, r);
-        window.mainWindow->strikeCompletedLines();
+        window.completeLines({line});
         const LineShape* stroke = window.strike(line);
         QCOMPARE(stroke->parentWidget(), window.board()->parentWidget());
         QCOMPARE(stroke->geometry(), stroke->parentWidget()->rect());

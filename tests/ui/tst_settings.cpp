@@ -56,7 +56,7 @@ private slots:
         window.click(window.element(side));
         window.runtime.answers = {BoxAnswer::Yes};
         window.click(window.label(Element::NewGame));
-        const int opening = window.stones().indexOf('X') + 1;
+        const int opening = window.stones().indexOf('C') + 1;
         QVERIFY(window.pictureOf(opening) >= computerFirst);
         QVERIFY(window.pictureOf(opening) <= computerFirst + 4);
 
@@ -65,7 +65,7 @@ private slots:
         QVERIFY(window.pictureOf(playerCell) >= playerFirst);
         QVERIFY(window.pictureOf(playerCell) <= playerFirst + 4);
         for (int cell = 1; cell <= 9; ++cell) {
-            if (window.stone(cell) == QChar('X')) {
+            if (window.stone(cell) == QChar('C')) {
                 QVERIFY(window.pictureOf(cell) >= computerFirst);
                 QVERIFY(window.pictureOf(cell) <= computerFirst + 4);
             }
@@ -74,7 +74,7 @@ private slots:
 
     void sideChangedAfterAGameKeepsThePictures() {
         Window window;
-        window.setBoard("OO.XX.X..");
+        window.setBoard("PP.CC.C..");
         window.clickCell(3);
         const int shown = window.pictureOf(3);
         window.click(window.label(Element::PlayAsO));
@@ -100,7 +100,7 @@ private slots:
         Window window;
         window.click(window.depthButton(button));
         QCOMPARE(window.label(Element::DepthCaption)->caption(), caption);
-        QCOMPARE(int(window.mainWindow->game().maxdepth()), button);
+        QCOMPARE(int(window.mainWindow->game().depth()), button);
     }
 
     void aprilFools_data() {
@@ -126,14 +126,14 @@ private slots:
         window.runtime.date = {month, day};
         window.click(window.depthButton(button));
         QCOMPARE(window.label(Element::DepthCaption)->caption(), caption);
-        QCOMPARE(int(window.mainWindow->game().maxdepth()), caption.mid(16, 1).toInt());
+        QCOMPARE(int(window.mainWindow->game().depth()), caption.mid(16, 1).toInt());
     }
 
     // Computer on 5 and 6, player on 7; depth 1 chosen in the player's turn rates only what
     // completes a line at once.
     void depthChosenMidGameAppliesToTheNextMove() {
         Window window;
-        window.setBoard("....XXO..");
+        window.setBoard("....CCP..");
         window.click(window.depthButton(1));
         window.clickCell(8);
         QCOMPARE(window.mainWindow->loadedInspector()->boxText(8), QStringLiteral("0"));
@@ -154,7 +154,7 @@ private slots:
             window.click(window.label(Element::NewGame));
             QCOMPARE(window.label(Element::NewGame)->backColor(), white);
         }
-        window.setBoard("OO.XX.X..");
+        window.setBoard("PP.CC.C..");
         window.clickCell(3);
         QVERIFY(timer->isActive());
         QCOMPARE(timer->interval(), 500);

@@ -71,7 +71,7 @@ private:
         m_window->runtime.onYield = [this] {
             atYield();
         };
-        m_window->mainWindow->load();
+        m_window->mainWindow->prepareToShow();
         m_window->mainWindow->show();
         m_myscore = m_yourscore = 0;
         m_stones = m_window->stones();
@@ -191,7 +191,7 @@ private:
                          .arg(m_stones[i - 1])
                          .arg(stones[i - 1]));
         }
-        if (newGame && stones.count('X') > 1)
+        if (newGame && stones.count('C') > 1)
             fail("New Game left more than the computer's opening stone: " + stones);
         m_stones = stones;
 
@@ -202,22 +202,22 @@ private:
         if (!allowed.contains(state))
             fail("the enabled states match no state of a game: " + state);
 
-        const Table table = test::board(stones.toStdString());
+        const Board board = test::board(stones.toStdString());
         const QString reply = window.reply();
         if (!m_texts.contains(reply))
             fail("the reply box holds '" + reply + "'");
         if (state == "ready" || state == "player's turn") {
-            if (win(table) != 0 || !notfull(table))
+            if (winner(board) != 0 || !hasEmptyCell(board))
                 fail("the game goes on on a finished board: " + stones);
         }
 
         const bool gameOver = state == "game over";
         if (gameOver && !m_gameOver) {
-            const int outcome = win(table);
+            const int outcome = winner(board);
             const QString words = outcome == 1    ? "I won!!! Wanna play again?"
                                   : outcome == -1 ? "You won!!! Let's play again!"
                                                   : "Draw...";
-            if (outcome == 0 && notfull(table))
+            if (outcome == 0 && hasEmptyCell(board))
                 fail("a game ended on an open board: " + stones);
             if (reply != words)
                 fail("the game ended with '" + reply + "' on " + stones);

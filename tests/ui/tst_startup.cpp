@@ -47,7 +47,7 @@ protected:
 // Runs start-up; true when it ended the program.
 bool load(Window& window) {
     try {
-        window.mainWindow->load();
+        window.mainWindow->prepareToShow();
     } catch (const test::ProgramEnded&) {
         return true;
     }
@@ -147,7 +147,7 @@ private slots:
         QVERIFY(!load(window));
         QCOMPARE(window.pictureOf(window.board()), picture);
         QCOMPARE(window.runtime.reseedCount, 0);
-        QCOMPARE(int(window.mainWindow->game().maxdepth()), 5);
+        QCOMPARE(int(window.mainWindow->game().depth()), 5);
         QCOMPARE(window.label(Element::DepthCaption)->caption(),
                  QStringLiteral("Thinking Depth: 5 (OK)"));
     }

@@ -21,7 +21,7 @@ private slots:
         Window window;
         for (int i = 0; i < 32; ++i)
             window.runtime.draws.push_back(i % 2 ? 0.0f : 0.999f);
-        window.mainWindow->strikeCompletedLines();
+        window.completeLines({1});
         QCOMPARE(window.runtime.log.first(), QStringLiteral("reseed"));
         QCOMPARE(window.runtime.log.count("draw"), 32);
         QCOMPARE(window.runtime.log.size(), 33);
@@ -40,41 +40,39 @@ private slots:
         }
     }
 
+    // The game says which lines the last stone completed; exactly those are struck through.
     void strokesShown_data() {
-        QTest::addColumn<QString>("cells");
-        QTest::addColumn<QList<int>>("shown");
-        QTest::newRow("computer's top row") << "XXXOO.O.." << QList<int>{1};
-        QTest::newRow("player's left column") << "OX.OX.O.." << QList<int>{4};
-        QTest::newRow("last stone completes two lines") << "O.XOOOX.O" << QList<int>{2, 7};
-        QTest::newRow("both sides own a line") << "O.XO.XO.X" << QList<int>{4, 6};
-        QTest::newRow("no line") << "XOXXOOOXX" << QList<int>{};
+        QTest::addColumn<QList<int>>("lines");
+        QTest::newRow("top row") << QList<int>{1};
+        QTest::newRow("left column") << QList<int>{4};
+        QTest::newRow("last stone completes two lines") << QList<int>{2, 7};
+        QTest::newRow("right column and the diagonal from the top right") << QList<int>{6, 8};
     }
 
     void strokesShown() {
-        QFETCH(QString, cells);
-        QFETCH(QList<int>, shown);
+        QFETCH(QList<int>, lines);
         Window window;
-        window.setBoard(cells);
-        window.mainWindow->strikeCompletedLines();
+        window.completeLines(lines);
         for (int line = 1; line <= 8; ++line)
-            QCOMPARE(!window.strike(line)->isHidden(), shown.contains(line));
+            QCOMPARE(!window.strike(line)->isHidden(), lines.contains(line));
     }
 
+    // Only a new game hides a stroke.
     void neverHidesAStroke() {
         Window window;
-        window.setBoard("XXXOO.O..");
-        window.mainWindow->strikeCompletedLines();
-        window.setBoard("XOXXOOOXX");
-        window.mainWindow->strikeCompletedLines();
+        window.completeLines({1});
+        window.completeLines({4});
         QVERIFY(!window.strike(1)->isHidden());
+        window.runtime.answers.push_back(morvel::BoxAnswer::No);
+        window.click(window.label(morvel::Element::NewGame));
+        QVERIFY(window.strike(1)->isHidden());
     }
 
     void twoWinsPlaceTheStrokeAnew() {
         Window window;
-        window.setBoard("XXXOO.O..");
-        window.mainWindow->strikeCompletedLines();
+        window.completeLines({1});
         const float firstX1 = window.strike(1)->x1();
-        window.mainWindow->strikeCompletedLines();
+        window.completeLines({1});
         QVERIFY(window.strike(1)->x1() != firstX1);
     }
 };

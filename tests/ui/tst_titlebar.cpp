@@ -109,7 +109,7 @@ private slots:
                 window.mainWindow->inspector().logon();
             } else {
                 window.mainWindow->show();
-                window.mainWindow->load();
+                window.mainWindow->prepareToShow();
                 seen << belowTitleBar(shown);
             }
         }
@@ -180,7 +180,7 @@ private slots:
     void closeButton() {
         Window window(TitleBars::Own);
         window.mainWindow->show();
-        window.mainWindow->load();
+        window.mainWindow->prepareToShow();
         Inspector& inspector = window.mainWindow->inspector();
         inspector.show();
         QTest::mouseClick(button(inspector, "Close"), Qt::LeftButton);
@@ -193,7 +193,7 @@ private slots:
     void minimiseButton() {
         Window window(TitleBars::Own);
         window.mainWindow->show();
-        window.mainWindow->load();
+        window.mainWindow->prepareToShow();
         QTest::mouseClick(button(*window.mainWindow, "Minimise"), Qt::LeftButton);
         QVERIFY(window.mainWindow->windowState() & Qt::WindowMinimized);
         QVERIFY(window.mainWindow->isVisible());
@@ -211,7 +211,7 @@ private slots:
         QFETCH(QString, name);
         Window window(TitleBars::Own);
         window.mainWindow->show();
-        window.mainWindow->load();
+        window.mainWindow->prepareToShow();
         QMessageBox box(window.mainWindow.get());
         morvel::decorate(box, true);
         box.setWindowModality(Qt::ApplicationModal);

@@ -12,9 +12,9 @@ namespace morvel {
 
 class Runtime;
 
-class GameServicesOnRuntime : public GameServices {
+class WindowGameServices : public GameServices {
 public:
-    explicit GameServicesOnRuntime(Runtime& runtime)
+    explicit WindowGameServices(Runtime& runtime)
         : m_runtime(runtime) {}
 
     void reseed() override;

@@ -2,30 +2,30 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/gameservicesonruntime.h"
+#include "ui/windowgameservices.h"
 
 #include "runtime/runtime.h"
 #include "ui/resources.h"
 
 namespace morvel {
 
-void GameServicesOnRuntime::reseed() {
+void WindowGameServices::reseed() {
     m_runtime.reseed();
 }
 
-float GameServicesOnRuntime::draw() {
+float WindowGameServices::draw() {
     return m_runtime.random();
 }
 
-std::string GameServicesOnRuntime::comment(int number) const {
+std::string WindowGameServices::comment(int number) const {
     return morvel::comment(number).toStdString();
 }
 
-void GameServicesOnRuntime::yieldToEvents() {
+void WindowGameServices::yieldToEvents() {
     m_runtime.yield();
 }
 
-bool GameServicesOnRuntime::isToday(int month, int day) const {
+bool WindowGameServices::isToday(int month, int day) const {
     return morvel::isToday(m_runtime, month, day);
 }
 

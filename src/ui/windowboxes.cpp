@@ -2,13 +2,13 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Start-up with its calendar events, and the "About" boxes.
+// The boxes the window opens before it is first shown, for the day's occasion, and after a click
+// on "About".
 
-#include "elements/imagebox.h"
-#include "engine/numbers.h"
+#include "game/calendar.h"
 #include "runtime/runtime.h"
+#include "ui/boardview.h"
 #include "ui/mainwindow.h"
-#include "ui/resources.h"
 
 #include <QStringList>
 
@@ -18,23 +18,30 @@
 
 namespace morvel {
 
-void MainWindow::load() {
+void MainWindow::prepareToShow() {
     inspector();
     // The first draw of the run: nothing has reseeded the generator yet.
-    m_board->setPicture(picture(21 + wholeRandom(m_runtime.random(), 3)));
+    m_board->showAnyPicture();
 
-    if (isToday(m_runtime, 10, 18)) {
-        m_runtime.messageBox(
-            *this, QStringLiteral("I'm sorry but today it's my day off... Come back tommorow."),
-            BoxStyle{.icon = BoxIcon::Information}, QStringLiteral("Oh it's Oct 18!!!"));
-        m_runtime.end();
+    for (const Occasion occasion : startUpOccasions(m_services)) {
+        switch (occasion) {
+        case Occasion::DayOff:
+            m_runtime.messageBox(
+                *this, QStringLiteral("I'm sorry but today it's my day off... Come back tommorow."),
+                BoxStyle{.icon = BoxIcon::Information}, QStringLiteral("Oh it's Oct 18!!!"));
+            m_runtime.end();
+        case Occasion::PellarysBirthday:
+            m_runtime.messageBox(*this, QStringLiteral("HAPPY BIRTHDAY PELLARY!!!"),
+                                 BoxStyle{.systemModal = true}, QString());
+            break;
+        case Occasion::GorvanesBirthday:
+            m_runtime.messageBox(*this, QStringLiteral("HAPPY BIRTHDAY GORVANE!!!"),
+                                 BoxStyle{.systemModal = true}, QString());
+            break;
+        case Occasion::FoolsDay:
+            break;
+        }
     }
-    if (isToday(m_runtime, 7, 28))
-        m_runtime.messageBox(*this, QStringLiteral("HAPPY BIRTHDAY PELLARY!!!"),
-                             BoxStyle{.systemModal = true}, QString());
-    if (isToday(m_runtime, 6, 24))
-        m_runtime.messageBox(*this, QStringLiteral("HAPPY BIRTHDAY GORVANE!!!"),
-                             BoxStyle{.systemModal = true}, QString());
 }
 
 void MainWindow::aboutClick() {

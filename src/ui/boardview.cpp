@@ -1,0 +1,142 @@
+// SPDX-FileCopyrightText: 2026 The Morvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/boardview.h"
+
+#include "elements/accessibilityevents.h"
+#include "elements/imagebox.h"
+#include "engine/numbers.h"
+#include "game/game.h"
+#include "runtime/runtime.h"
+#include "ui/boardcell.h"
+#include "ui/resources.h"
+
+#include <QKeyEvent>
+
+#include <algorithm>
+
+namespace morvel {
+
+BoardView::BoardView(const Game& game, Runtime& runtime, QObject* parent)
+    : QObject(parent)
+    , m_game(game)
+    , m_runtime(runtime) {
+    connect(&m_game, &Game::stonePlaced, this, &BoardView::showStone);
+    connect(&m_game, &Game::linesCompleted, this,
+            [this](const QList<int>& lines) { m_strikeLines.strike(lines, m_runtime); });
+}
+
+void BoardView::setPicture(ImageBox& picture) {
+    m_picture = &picture;
+    m_picture->installEventFilter(this);
+}
+
+void BoardView::addCell(BoardCell& cell) {
+    if (!m_picture)
+        qFatal("%s is designed before the board", qPrintable(cell.objectName()));
+    cell.setBoard(*m_picture);
+    cell.setGame(m_game);
+    m_cells.at(cell.number()) = &cell;
+    connect(&cell, &ImageBox::clicked, this, [this, number = cell.number()] { playCell(number); });
+}
+
+void BoardView::addStrikeLine(int line, LineShape& strikeLine) {
+    m_strikeLines.lines().at(line) = &strikeLine;
+}
+
+QWidget& BoardView::focusStop() const {
+    return *m_picture;
+}
+
+void BoardView::playCell(int cell) {
+    moveCursor(cell);
+    emit cellChosen(cell);
+}
+
+void BoardView::showAnyPicture() {
+    m_picture->setPicture(picture(21 + wholeRandom(m_runtime.random(), 3)));
+}
+
+void BoardView::clear() {
+    for (int cell = 1; cell <= 9; ++cell)
+        m_cells[cell]->showPicture(picture(100));
+    m_strikeLines.hideAll();
+    showAnyPicture();
+}
+
+void BoardView::showPlayableCells() {
+    for (int cell = 1; cell <= 9; ++cell)
+        m_cells[cell]->setEnabled(m_game.canPlay(cell));
+}
+
+void BoardView::showStone(int cell, int pictureNumber) {
+    m_cells[cell]->setEnabled(m_game.canPlay(cell));
+    m_cells[cell]->showPicture(picture(pictureNumber));
+}
+
+void BoardView::moveCursor(int cell) {
+    m_cells[m_cursor]->setCursorOn(false);
+    m_cursor = cell;
+    m_cells[m_cursor]->setCursorOn(m_picture->hasFocus());
+    if (m_picture->hasFocus())
+        announceFocus(*m_cells[m_cursor]);
+}
+
+bool BoardView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != m_picture)
+        return QObject::eventFilter(watched, event);
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+        m_cells[m_cursor]->setCursorOn(m_picture->hasFocus());
+        // Qt tells a screen reader of the board's focus after this event; the cell's focus is
+        // told after it, so that the cell under the cursor is taken as the focus.
+        if (event->type() == QEvent::FocusIn)
+            QMetaObject::invokeMethod(
+                this, [this] { moveCursor(m_cursor); }, Qt::QueuedConnection);
+        return false;
+    }
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    if ((key->key() == Qt::Key_Space || key->key() == Qt::Key_Return ||
+         key->key() == Qt::Key_Enter) &&
+        key->isAutoRepeat())
+        return true;
+    return answerKey(key->key());
+}
+
+bool BoardView::answerKey(int key) {
+    const int row = (m_cursor - 1) / 3;
+    const int column = (m_cursor - 1) % 3;
+    switch (key) {
+    case Qt::Key_Left:
+        moveCursor(row * 3 + std::max(column - 1, 0) + 1);
+        return true;
+    case Qt::Key_Right:
+        moveCursor(row * 3 + std::min(column + 1, 2) + 1);
+        return true;
+    case Qt::Key_Up:
+        moveCursor(std::max(row - 1, 0) * 3 + column + 1);
+        return true;
+    case Qt::Key_Down:
+        moveCursor(std::min(row + 1, 2) * 3 + column + 1);
+        return true;
+    case Qt::Key_Home:
+        moveCursor(1);
+        return true;
+    case Qt::Key_End:
+        moveCursor(9);
+        return true;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        playCell(m_cursor);
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace morvel

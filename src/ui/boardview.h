@@ -1,0 +1,72 @@
+// SPDX-FileCopyrightText: 2026 The Morvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// The board as the player sees and plays it: the board picture, the nine cells, the keyboard
+// cursor over them, the board's keys and the strike lines. It shows the game and never changes
+// it: a click on a cell and a key for one both reach playCell, which moves the cursor there and
+// says which cell the player chose. The board is one keyboard stop; with the focus on it the
+// arrows, Home and End move the cursor over all nine cells, occupied ones included, and Space and
+// Return play the cell under it. A screen reader has the board as a table (boardaccessible.h).
+
+#include "ui/strikelines.h"
+
+#include <QObject>
+
+#include <array>
+
+namespace morvel {
+
+class BoardCell;
+class Game;
+class ImageBox;
+class LineShape;
+class Runtime;
+
+class BoardView : public QObject {
+    Q_OBJECT
+public:
+    BoardView(const Game& game, Runtime& runtime, QObject* parent);
+
+    // The elements, as the window's design makes them: the picture before the cells.
+    void setPicture(ImageBox& picture);
+    void addCell(BoardCell& cell);
+    void addStrikeLine(int line, LineShape& strikeLine);
+
+    // Where the keyboard finds the board.
+    QWidget& focusStop() const;
+    // The cell under the cursor, 1 to 9.
+    int cursorCell() const { return m_cursor; }
+
+    // The player chose `cell`, by a click or a key.
+    void playCell(int cell);
+
+    // One of the four board pictures, at random.
+    void showAnyPicture();
+    // An empty board with no line struck through.
+    void clear();
+    // Only the cells the player may play take a click.
+    void showPlayableCells();
+
+signals:
+    void cellChosen(int cell);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void moveCursor(int cell);
+    void showStone(int cell, int picture);
+    bool answerKey(int key);
+
+    const Game& m_game;
+    Runtime& m_runtime;
+    ImageBox* m_picture = nullptr;
+    std::array<BoardCell*, 10> m_cells{}; // cells 1 to 9 (index 0 unused)
+    StrikeLines m_strikeLines;
+    int m_cursor = 1;
+};
+
+} // namespace morvel
