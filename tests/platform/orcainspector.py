@@ -12,7 +12,6 @@
 # on-orca, which names Orca's log in ORCA_SPEECH.
 # Usage: orcainspector.py PROGRAM [ARGUMENT...]
 
-import os
 import re
 import subprocess
 import sys
@@ -20,64 +19,9 @@ import time
 
 import pyatspi
 
+import xsession
 from atspiclient import check, descendants, ended_cleanly, failures, game_window, wait_until
-
-ENTRY = re.compile(r"(SPEECH OUTPUT): '(.*)' ?\{'established|(BRAILLE LINE):  '(.*)'$")
-
-
-class OrcaLog:
-    """Orca's speech and braille lines in order, each stamped with the time it was first read."""
-
-    def __init__(self, path):
-        self.path = path
-        self.entries = []  # (seconds, "speech" or "braille", text)
-        self.read = 0
-
-    def update(self):
-        with open(self.path, errors="replace") as log:
-            log.seek(self.read)
-            text = log.read()
-        complete = text[:text.rfind("\n") + 1]
-        self.read += len(complete.encode(errors="replace"))
-        now = time.monotonic()
-        for line in complete.splitlines():
-            match = ENTRY.search(line)
-            if match and match.group(1):
-                self.entries.append((now, "speech", match.group(2)))
-            elif match:
-                self.entries.append((now, "braille", match.group(4)))
-        return self.entries
-
-    def mark(self):
-        return len(self.update())
-
-    def find(self, mark, kind, pattern, seconds=10):
-        """The first entry of `kind` since `mark` that `pattern` finds, waiting for it."""
-        def found():
-            return next((entry for entry in self.update()[mark:]
-                         if entry[1] == kind and re.search(pattern, entry[2])), None)
-        return wait_until(found, seconds)
-
-    def said(self, mark, pattern, seconds=10):
-        return self.find(mark, "speech", pattern, seconds)
-
-    def shown(self, mark, pattern, seconds=10):
-        return self.find(mark, "braille", pattern, seconds)
-
-    def settled(self, still=1.0, seconds=15):
-        """Waits until Orca has said and shown nothing new for `still` seconds."""
-        def quiet():
-            entries = self.update()
-            return not entries or time.monotonic() - entries[-1][0] >= still
-        return wait_until(quiet, seconds)
-
-    def since(self, mark, kind):
-        return [text for _, k, text in self.update()[mark:] if k == kind]
-
-
-def key(name):
-    subprocess.run(["xdotool", "key", name], check=True)
-
+from orcalog import OrcaLog
 
 LINES = [(1, 2, 3), (4, 5, 6), (7, 8, 9), (1, 4, 7), (2, 5, 8), (3, 6, 9), (1, 5, 9), (3, 5, 7)]
 
@@ -106,45 +50,33 @@ def losing_move(window):
     return (harmless or free or [None])[-1]
 
 
-orca = OrcaLog(os.environ["ORCA_SPEECH"])
-program = subprocess.Popen(sys.argv[1:])
-transcript_from = 0
-try:
-    window = game_window()
-    if window is None:
-        sys.exit(1)
-    found = wait_until(lambda: subprocess.run(
-        ["xdotool", "search", "--onlyvisible", "--name", "^Morvel$"],
-        capture_output=True, text=True).stdout.split())
-    subprocess.run(["xdotool", "windowactivate", "--sync", found[0]], check=True)
-    check(orca.said(0, r"^Morvel frame") is not None, "Orca speaks the window")
-    transcript_from = orca.mark() - 1
-
-    key("Tab")  # to the board, where Space plays at the end
-
-    # The first move, then R: the move again, with the score.
+def told_again(orca):
+    """The first move, then R: the move again, with the score."""
     mark = orca.mark()
-    key("5")
-    move = orca.said(mark, r"You play X in row 2, column 2\. Computer plays O in row \d, column \d\.")
+    xsession.key("5")
+    move = orca.said(mark,
+                     r"You play X in row 2, column 2\. Computer plays O in row \d, column \d\.")
     check(move is not None, "the move is told")
     time.sleep(1)
     mark = orca.mark()
-    key("r")
-    told = move and re.sub(r"^notification ", "", move[2])
+    xsession.key("r")
+    told = move and re.sub(r"^notification ", "", move.text)
     again = orca.said(mark, re.escape(told or "-") + r" Score: Me 0, You 0\.$")
-    check(again is not None, "R tells the move again, with the score: %s" % (again and again[2]))
+    check(again is not None, "R tells the move again, with the score: %s" % (again and again.text))
 
-    # The inspector by its key. While the staged display waits, the program answers nothing, a
-    # screen reader's questions included: a screen reader that asks for the printed lines' text
-    # gets it once the display is over, and then speaks them, in order, before the focus lands on
-    # the first of the ratings.
+
+def inspector(orca, window):
+    """The inspector by its key. While the staged display waits, the program answers nothing, a
+    screen reader's questions included: a screen reader that asks for the printed lines' text
+    gets it once the display is over, and then speaks them, in order, before the focus lands on
+    the first of the ratings."""
     mark = orca.mark()
     pressed = time.monotonic()
-    key("shift+F10")
+    xsession.key("shift+F10")
     # Orca 43 reads them in one notification, Orca 48 one announcement a line.
     last = orca.said(mark, r"Password confirmed\.$", seconds=15)
-    heard = " ".join(line for line in orca.since(mark, "speech")
-                     if re.search(r"secret room|logging on|confirmed", line))
+    heard = " ".join(entry.text for entry in orca.since(mark, "speech")
+                     if re.search(r"secret room|logging on|confirmed", entry.text))
     check(last is not None and re.search(
         r"^(notification )?Welcome to AI secret room!!! Please wait while logging on\.\.\. "
         r"User confirmed\. Password confirmed\.$", heard) is not None,
@@ -163,18 +95,18 @@ try:
 
     orca.settled()  # Orca 43 reads the whole first row
     mark = orca.mark()
-    key("Right")
+    xsession.key("Right")
     check(orca.said(mark, r"^Row 1, column 2: ") is not None, "Right speaks the next cell")
-    check(not any(re.match(r"Row 1, column [13]", line) for line in orca.since(mark, "speech")),
-          "and only that one")
+    check(not any(re.match(r"Row 1, column [13]", entry.text)
+                  for entry in orca.since(mark, "speech")), "and only that one")
     check(orca.shown(mark, r"Row 1, column 2: ") is not None, "and the braille line shows it")
     mark = orca.mark()
-    key("Down")
+    xsession.key("Down")
     check(orca.said(mark, r"Row 2, column 2: the computer's stone|Row 2, column 2: your stone")
           is not None, "Down speaks the middle cell, taken by the player")
 
     mark = orca.mark()
-    key("Escape")
+    xsession.key("Escape")
     # Orca 43 says the window first, Orca 48 at times only the board's cell.
     check(orca.said(mark, r"^Morvel( frame)?\.?$|^Row \d, column \d: ") is not None,
           "Escape closes it: back in the game")
@@ -182,43 +114,59 @@ try:
     check(not any(w.getState().contains(pyatspi.STATE_SHOWING) for w in inspectors),
           "the inspector is gone")
 
-    # The game to its end, the player letting the computer win: its line is told.
+
+def computer_wins(orca, window):
+    """The game to its end, the player letting the computer win: its line is told."""
     ended = None
     for move in range(4):
         cell = losing_move(window)
         if cell is None:
             break
         mark = orca.mark()
-        key(str(cell))
+        xsession.key(str(cell))
         told = orca.said(mark, r"^(notification )?You play X")
-        if told and "Score: Me" in told[2]:
-            ended = (mark, told)
+        if told and "Score: Me" in told.text:
+            ended = told
             break
         time.sleep(0.5)
     check(ended is not None, "the game ends")
     if ended:
-        mark, told = ended
         check(re.search(r"(I won!!! Wanna play again\?|You won!!! Let's play again!) Winning "
                         r"lines?: (row \d|column \d|the diagonal from the top (left|right))"
-                        r"( and .*)?\. Score: Me \d, You \d\.$", told[2]) is not None,
-              "the end and its winning line are told: %s" % told[2])
-        check("your turn" not in told[2].lower(), "nothing said of a turn")
+                        r"( and .*)?\. Score: Me \d, You \d\.$", ended.text) is not None,
+              "the end and its winning line are told: %s" % ended.text)
+        check("your turn" not in ended.text.lower(), "nothing said of a turn")
         time.sleep(1)
         mark = orca.mark()
-        key("space")
+        xsession.key("space")
         check(orca.said(mark, r"The game is over\. New Game, Ctrl\+N, starts the next one\.$")
               is not None, "Space on the board after the end says how to go on")
 
-    key("ctrl+q")
-    check(ended_cleanly(program), "Ctrl+Q ends the program")
-finally:
-    print("What Orca spoke (S) and showed on the braille line (B), with seconds since the start:")
-    entries = orca.update()
-    start = entries[transcript_from][0] if len(entries) > transcript_from else 0
-    for when, kind, text in entries[transcript_from:]:
-        print("  %6.1f %s %s" % (when - start, "S" if kind == "speech" else "B", text))
-    if program.poll() is None:
-        program.kill()
-    program.wait()
 
-sys.exit(1 if failures else 0)
+def main():
+    orca = OrcaLog()
+    program = subprocess.Popen(sys.argv[1:])
+    transcript_from = 0
+    try:
+        window = game_window()
+        if window is None:
+            return 1
+        xsession.xdotool("windowactivate", "--sync", wait_until(xsession.game_window_id))
+        check(orca.said(0, r"^Morvel frame") is not None, "Orca speaks the window")
+        transcript_from = orca.mark() - 1
+        xsession.key("Tab")  # to the board, where Space plays at the end
+        told_again(orca)
+        inspector(orca, window)
+        computer_wins(orca, window)
+        xsession.key("ctrl+q")
+        check(ended_cleanly(program), "Ctrl+Q ends the program")
+    finally:
+        orca.print_transcript(max(transcript_from, 0))
+        if program.poll() is None:
+            program.kill()
+        program.wait()
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
