@@ -6,6 +6,7 @@
 # bus: the shell's windows and their focus as the shell itself has them, input from virtual
 # devices of the shell's own seat, and the shell's screenshot.
 
+import functools
 import json
 import os
 import time
@@ -15,12 +16,15 @@ import gi
 gi.require_version("Gio", "2.0")
 from gi.repository import Gio, GLib  # noqa: E402
 
-_bus = Gio.bus_get_sync(Gio.BusType.SESSION)
+
+@functools.cache
+def _bus():
+    return Gio.bus_get_sync(Gio.BusType.SESSION)
 
 
 def _call(path, interface, method, arguments, reply):
-    return _bus.call_sync("org.gnome.Shell", path, interface, method, arguments,
-                          GLib.VariantType(reply), Gio.DBusCallFlags.NONE, 10000, None).unpack()
+    return _bus().call_sync("org.gnome.Shell", path, interface, method, arguments,
+                            GLib.VariantType(reply), Gio.DBusCallFlags.NONE, 10000, None).unpack()
 
 
 def _eval(code):

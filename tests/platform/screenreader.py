@@ -76,12 +76,7 @@ def press(element):
     element.queryAction().doAction(0)
 
 
-pyatspi.Registry.registerEventListener(
-    listen, "object:property-change:accessible-name", "object:state-changed:checked",
-    "object:state-changed:sensitive", "object:text-changed", "object:announcement")
-
-
-def told():
+def told(window):
     """What the program last told without moving the focus: an announcement (Qt 6.8 and later) or
     the text a notification holds."""
     said = [name for kind, name, _ in heard if kind.startswith("object:announcement")]
@@ -89,14 +84,9 @@ def told():
     if notification is not None and notification.childCount:
         said.append(notification[0].name)
     return said[-1] if said else None
-program = subprocess.Popen(sys.argv[1:])
-try:
-    app = wait_for(application)
-    check(app is not None, "the program is on the accessibility bus")
-    if app is None:
-        sys.exit(1)
-    window = wait_for(lambda: find(app, name="Morvel", role=pyatspi.ROLE_FRAME))
 
+
+def sides(window):
     play_x = find(window, name="Play as X")
     play_o = find(window, name="Play as O")
     check(play_x.getRole() == pyatspi.ROLE_RADIO_BUTTON, "the sides are radio buttons")
@@ -109,6 +99,8 @@ try:
     check(any(kind.startswith("object:state-changed:checked") and name == "Play as O"
               for kind, name, _ in heard), "the change of side is heard")
 
+
+def question(app, window):
     new_game = find(window, name="New Game")
     started = time.monotonic()
     press(new_game)
@@ -127,7 +119,9 @@ try:
     press(no)
     wait_for(lambda: find(app, name="&No") is None and find(app, name="No") is None)
 
-    # The board is a table of three by three that holds the cells.
+
+def board_table(window):
+    """The board is a table of three by three that holds the cells."""
     board = find(window, role=pyatspi.ROLE_TABLE)
     check(board is not None and board.name == "Board, you play O", "the board is a table")
     table = board.queryTable() if board else None
@@ -135,8 +129,10 @@ try:
     check(table is not None and table.getAccessibleAt(1, 2).name == "Row 2, column 3: empty",
           "whose cells are named by row and column")
 
-    # Play the lowest empty cell until the game ends; after each move the computer's cell is
-    # heard changing its name to hold an X (the player plays O), and the whole move is told.
+
+def whole_game(window):
+    """Play the lowest empty cell until the game ends; after each move the computer's cell is
+    heard changing its name to hold an X (the player plays O), and the whole move is told."""
     computer_cells = []
     for turn in range(5):
         score = find(window, pattern=r"Score.*")
@@ -162,25 +158,29 @@ try:
         check(any(name == place + ": O, yours" for kind, name, _ in heard[before:]),
               "the player's stone in %s is heard" % place)
         move = wait_for(lambda: (lambda text: text if text and (
-            "You play O in " + place.lower()) in text else None)(told()), 5)
+            "You play O in " + place.lower()) in text else None)(told(window)), 5)
         check(move is not None, "the move is told: %s" % move)
         # A move disables some forty elements and enables most of them again; a screen reader
         # hears only of those that changed over the move, at most the nine cells and the sides.
         pump(0.5)
-        switched = [name for kind, name, _ in heard[before:] if kind == "object:state-changed:sensitive"]
+        switched = [name for kind, name, _ in heard[before:]
+                    if kind == "object:state-changed:sensitive"]
         check(len(switched) <= 11, "the move is heard as what it changed: %s" % ", ".join(
             str(name) for name in switched))
 
     check(len(computer_cells) > 0, "the computer's moves are heard: " + ", ".join(computer_cells))
     score = wait_for(lambda: find(window, pattern=r"Score: Me: \d+, You: \d+"), 10)
-    check(score is not None, "the score is read after the game: %s" % (score.name if score else "none"))
+    check(score is not None,
+          "the score is read after the game: %s" % (score.name if score else "none"))
     check(not any(name and name.startswith("Progress: ") for _, name, _ in heard),
           "the progress is not heard by itself")
     check(not any(name and name.startswith("Rating of cell") for _, name, _ in heard),
           "the hidden inspector says nothing")
 
-    # Where the compositor leaves the title bar to the program, the window bears its own, which
-    # offers no maximise; where the desktop draws it, the window holds none.
+
+def title_bar(program, window):
+    """Where the compositor leaves the title bar to the program, the window bears its own, which
+    offers no maximise; where the desktop draws it, the window holds none."""
     bar = find(window, role=pyatspi.ROLE_TOOL_BAR)
     if os.environ.get("QT_QPA_PLATFORM") == "wayland":
         check(bar is not None and bar.name == "Morvel", "the window's own title bar reads Morvel")
@@ -194,6 +194,8 @@ try:
     else:
         check(bar is None, "no title bar of its own on X")
 
+
+def print_heard():
     print("What the screen reader heard (names as read when each event came in):")
     said = None
     for kind, name, detail in heard:
@@ -201,8 +203,30 @@ try:
         if not kind.startswith("object:text-changed:delete") and line != said:
             print(line)
         said = line
-finally:
-    program.kill()
-    program.wait()
 
-sys.exit(1 if failures else 0)
+
+def main():
+    pyatspi.Registry.registerEventListener(
+        listen, "object:property-change:accessible-name", "object:state-changed:checked",
+        "object:state-changed:sensitive", "object:text-changed", "object:announcement")
+    program = subprocess.Popen(sys.argv[1:])
+    try:
+        app = wait_for(application)
+        check(app is not None, "the program is on the accessibility bus")
+        if app is None:
+            return 1
+        window = wait_for(lambda: find(app, name="Morvel", role=pyatspi.ROLE_FRAME))
+        sides(window)
+        question(app, window)
+        board_table(window)
+        whole_game(window)
+        title_bar(program, window)
+        print_heard()
+    finally:
+        program.kill()
+        program.wait()
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
