@@ -17,11 +17,7 @@ import sys
 import xsession
 from atspiclient import check, failures, wait_until
 from design import PLACES, middle
-from xsession import client_rect, frame_rect
-
-
-def run(*command):
-    return subprocess.run(command, capture_output=True, text=True, timeout=30).stdout
+from xsession import client_rect, frame_rect, output
 
 
 def active_window():
@@ -29,17 +25,18 @@ def active_window():
 
 
 def title(window):
-    found = re.search(r'= "(.*)"', run("xprop", "-id", window, "WM_NAME"))
+    found = re.search(r'= "(.*)"', output("xprop", "-id", window, "WM_NAME"))
     return found.group(1) if found else None
 
 
 def transient_for(window):
-    found = re.search(r"window id # (0x[0-9a-f]+)", run("xprop", "-id", window, "WM_TRANSIENT_FOR"))
+    found = re.search(r"window id # (0x[0-9a-f]+)",
+                      output("xprop", "-id", window, "WM_TRANSIENT_FOR"))
     return int(found.group(1), 16) if found else None
 
 
 def screen_size():
-    found = re.search(r"dimensions:\s+(\d+)x(\d+)", run("xdpyinfo"))
+    found = re.search(r"dimensions:\s+(\d+)x(\d+)", output("xdpyinfo"))
     return int(found.group(1)), int(found.group(2))
 
 

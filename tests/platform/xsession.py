@@ -55,14 +55,15 @@ def drag(start, end):
     xdotool(*steps, "mouseup", "1")
 
 
-def _run(*command):
+def output(*command):
+    """What an X tool prints, or nothing where it fails."""
     return subprocess.run(command, capture_output=True, text=True, timeout=30).stdout
 
 
 def client_rect(window):
     """The window's client area on the screen: left, top, width, height; None for a window that
     is gone."""
-    info = _run("xwininfo", "-id", window)
+    info = output("xwininfo", "-id", window)
     if "Absolute upper-left X" not in info:
         return None
 
@@ -80,7 +81,7 @@ def frame_rect(window):
         return None
     x, y, width, height = rect
     found = re.search(r"= (\d+), (\d+), (\d+), (\d+)",
-                      _run("xprop", "-id", window, "_NET_FRAME_EXTENTS"))
+                      output("xprop", "-id", window, "_NET_FRAME_EXTENTS"))
     left, right, top, bottom = map(int, found.groups()) if found else (0, 0, 0, 0)
     return x - left, y - top, width + left + right, height + top + bottom
 
