@@ -119,15 +119,15 @@ void Inspector::bind(const InspectorElementDesign& design, QWidget* element) {
     }
 }
 
-QString Inspector::boxText(int box) const {
-    return m_ratingBoxes[box]->caption();
+QString Inspector::rating(int cell) const {
+    return m_ratingBoxes.at(cell - 1)->caption();
 }
 
-void Inspector::setBoxText(int box, const QString& text) {
-    m_ratingBoxes[box]->setCaption(text);
+void Inspector::showRating(int cell, const QString& text) {
+    m_ratingBoxes.at(cell - 1)->setCaption(text);
 }
 
-void Inspector::logon(bool fromKeyboard) {
+void Inspector::openWithLogOnDisplay(bool fromKeyboard) {
     QPointer<Inspector> self(this);
     const auto stillLoaded = [&self] {
         return self && !self->m_unloaded;

@@ -31,11 +31,11 @@ public:
     // the boxes, with the focus on their table. Stops early if the window is unloaded while it
     // yields. Played from the keyboard, the window is made the active one too, so that the keys
     // and a screen reader follow it.
-    void logon(bool fromKeyboard = false);
+    void openWithLogOnDisplay(bool fromKeyboard = false);
 
-    // Box k - 1 stands for cell k.
-    QString boxText(int box) const;
-    void setBoxText(int box, const QString& text);
+    // The rating shown for cell 1 to 9.
+    QString rating(int cell) const;
+    void showRating(int cell, const QString& text);
 
     QStringList printedLines() const { return m_printed; }
 
@@ -59,9 +59,9 @@ private:
     void paintPrinted();
 
     Runtime& m_runtime;
-    QWidget* m_clientArea;                 // the whole window, or the area below its title bar
+    QWidget* m_clientArea = nullptr;       // the whole window, or the area below its title bar
     RatingsTable* m_ratings = nullptr;     // holds the boxes
-    std::array<Label*, 9> m_ratingBoxes{}; // box k - 1 for cell k
+    std::array<Label*, 9> m_ratingBoxes{}; // cell k's at k - 1
     std::vector<LineShape*> m_gridLines;   // in the order they are shown
     QStringList m_printed;
     Announcer* m_logOnAnnouncer = nullptr; // tells a screen reader the printed lines

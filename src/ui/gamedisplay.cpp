@@ -27,7 +27,7 @@ void MainWindow::showGame() {
     connect(&m_game, &Game::replyChanged, m_replyBox, &TextBox::setText);
     connect(&m_game, &Game::progressChanged, this, &MainWindow::showProgress);
     connect(&m_game, &Game::cellRated, this,
-            [this](int cell, const QString& rating) { inspector().setBoxText(cell - 1, rating); });
+            [this](int cell, const QString& rating) { inspector().showRating(cell, rating); });
     connect(&m_game, &Game::depthChanged, this, &MainWindow::showDepth);
     connect(&m_game, &Game::styleChanged, this, [this] {
         m_styleOptions.at(static_cast<std::size_t>(m_game.style()))->setChecked(true);

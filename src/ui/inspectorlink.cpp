@@ -60,7 +60,7 @@ bool InspectorLink::eventFilter(QObject* watched, QEvent* event) {
     if (watched != &m_window)
         return false;
     if (event->type() == QEvent::KeyPress && isOpeningKey(*static_cast<QKeyEvent*>(event))) {
-        inspector().logon(true);
+        inspector().openWithLogOnDisplay(true);
         return true;
     }
     if (event->type() == QEvent::MouseButtonPress) {
@@ -80,7 +80,7 @@ bool InspectorLink::eventFilter(QObject* watched, QEvent* event) {
     const bool fromBackground = std::exchange(m_rightPressOnBackground, false);
     if (release->button() == Qt::RightButton && keys == Qt::ShiftModifier && overBackground &&
         fromBackground)
-        inspector().logon();
+        inspector().openWithLogOnDisplay();
     return true;
 }
 

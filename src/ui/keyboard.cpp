@@ -11,6 +11,7 @@
 #include "elements/buttonlabel.h"
 #include "elements/textbox.h"
 #include "ui/boardview.h"
+#include "ui/keytable.h"
 #include "ui/mainwindow.h"
 
 #include <QGuiApplication>
@@ -49,6 +50,21 @@ bool isBoardKey(const QKeyEvent* event) {
     default:
         return false;
     }
+}
+
+// The action of the key table's row whose shortcut the event is.
+KeyAction shortcutAction(const QKeyEvent* event) {
+    for (const KeyHelp& row : keyTable) {
+        for (const Shortcut& shortcut : row.shortcuts) {
+            Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+            if (shortcut.withOrWithoutShift)
+                modifiers &= ~Qt::ShiftModifier;
+            if (shortcut.key != 0 && event->key() == shortcut.key &&
+                modifiers == shortcut.modifiers)
+                return row.action;
+        }
+    }
+    return KeyAction::None;
 }
 
 } // namespace
@@ -100,19 +116,26 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
     }
     if (modifiers == Qt::NoModifier && cell != 0) {
         m_board->playCell(cell);
-    } else if (event->matches(QKeySequence::New)) {
+        event->accept();
+        return;
+    }
+    switch (shortcutAction(event)) {
+    case KeyAction::NewGame:
         m_newGame->press();
-    } else if (key == Qt::Key_F1 && modifiers == Qt::NoModifier && focusWidget() &&
-               !focusWidget()->toolTip().isEmpty()) {
-        announce(focusWidget()->toolTip());
-    } else if ((key == Qt::Key_F1 && modifiers == Qt::NoModifier) ||
-               (key == Qt::Key_Question && modifiers == Qt::ControlModifier)) {
-        showKeyList(); // Ctrl+? is Shift's on most layouts, and unshifted on some
-    } else if (key == Qt::Key_R && event->modifiers() == Qt::NoModifier) {
-        announce(m_game.lastAnnouncement());
-    } else if (key == Qt::Key_Q && modifiers == Qt::ControlModifier) {
+        break;
+    case KeyAction::Close:
         close(); // the desktops' own Quit key, also where the platform names none
-    } else {
+        break;
+    case KeyAction::RepeatAnnouncement:
+        announce(m_game.lastAnnouncement());
+        break;
+    case KeyAction::ListKeys:
+        if (key == Qt::Key_F1 && focusWidget() && !focusWidget()->toolTip().isEmpty())
+            announce(focusWidget()->toolTip());
+        else
+            showKeyList();
+        break;
+    case KeyAction::None:
         QWidget::keyPressEvent(event);
         return;
     }

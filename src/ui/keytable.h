@@ -5,15 +5,28 @@
 #pragma once
 
 // The keys the window answers, as the player reads of them: in --help, and, written out by
-// tools/keytable, in the manual page and the README.
+// tools/keytable, in the manual page and the README. The window's shortcuts, the keys it answers
+// wherever the focus is, are the rows' shortcuts (keyboard.cpp).
+
+#include <QtCore/qnamespace.h>
 
 #include <array>
 
 namespace morvel {
 
+enum class KeyAction { None, NewGame, Close, RepeatAnnouncement, ListKeys };
+
+struct Shortcut {
+    int key = 0; // Qt::Key; 0 for none
+    Qt::KeyboardModifiers modifiers{};
+    bool withOrWithoutShift = false;
+};
+
 struct KeyHelp {
     const char* keys;
     const char* what; // what they do, as an instruction
+    KeyAction action = KeyAction::None;
+    std::array<Shortcut, 2> shortcuts{};
 };
 
 inline constexpr std::array<KeyHelp, 8> keyTable{{
@@ -27,12 +40,21 @@ inline constexpr std::array<KeyHelp, 8> keyTable{{
                        "depth buttons, \"Doubles\", \"Singles\", \"Play as X\" and \"Play as O\"; "
                        "a disabled one is passed over (the sides while a game goes on); a click "
                        "never moves it, and while you play it stays on the board"},
-    {"Ctrl+N", "\"New Game\""},
-    {"Ctrl+Q", "close the window, as its close button does; not while the computer thinks"},
-    {"R", "tell a screen reader again the last move, new game or end of a game, with the score"},
-    {"Ctrl+?, F1", "list these keys in a window of their own, which Escape closes; F1 on "
-                   "\"Doubles\" or \"Singles\" tells a screen reader the style's tool tip "
-                   "instead"},
+    {"Ctrl+N", "\"New Game\"", KeyAction::NewGame, {{{Qt::Key_N, Qt::ControlModifier}}}},
+    {"Ctrl+Q",
+     "close the window, as its close button does; not while the computer thinks",
+     KeyAction::Close,
+     {{{Qt::Key_Q, Qt::ControlModifier, true}}}},
+    {"R",
+     "tell a screen reader again the last move, new game or end of a game, with the score",
+     KeyAction::RepeatAnnouncement,
+     {{{Qt::Key_R}}}},
+    // Ctrl+? is Shift's on most layouts, and unshifted on some.
+    {"Ctrl+?, F1",
+     "list these keys in a window of their own, which Escape closes; F1 on \"Doubles\" or "
+     "\"Singles\" tells a screen reader the style's tool tip instead",
+     KeyAction::ListKeys,
+     {{{Qt::Key_Question, Qt::ControlModifier, true}, {Qt::Key_F1, {}, true}}}},
 }};
 
 } // namespace morvel

@@ -191,7 +191,7 @@ private slots:
         ScreenWatchingRuntime runtime;
         auto* inspector = new Inspector(runtime);
         runtime.watched = inspector;
-        inspector->logon();
+        inspector->openWithLogOnDisplay();
         QCOMPARE(runtime.shownAtSleeps.size(), 3);
         const int line = inspector->fontMetrics().height();
         QVERIFY2(showsTextBetween(runtime.shownAtSleeps[0], 0, line), "the welcome line");

@@ -409,7 +409,7 @@ private slots:
         QCOMPARE(window.state(), QStringLiteral("player's turn"));
         QVERIFY(window.mainWindow->loadedInspector());
         QVERIFY(!window.mainWindow->loadedInspector()->isVisible());
-        QCOMPARE(window.mainWindow->loadedInspector()->boxText(4), QStringLiteral(">O<"));
+        QCOMPARE(window.mainWindow->loadedInspector()->rating(5), QStringLiteral(">O<"));
     }
 
     void closeAllowedOtherwise_data() {
@@ -470,9 +470,9 @@ private slots:
         window.clickCell(8);
         QVERIFY(window.option(Element::Doubles)->isChecked());
         const Inspector* inspector = window.mainWindow->loadedInspector();
-        QCOMPARE(inspector->boxText(0), QStringLiteral("-0.1"));
-        QCOMPARE(inspector->boxText(3), QStringLiteral("1"));
-        QCOMPARE(inspector->boxText(8), QStringLiteral("1.5"));
+        QCOMPARE(inspector->rating(1), QStringLiteral("-0.1"));
+        QCOMPARE(inspector->rating(4), QStringLiteral("1"));
+        QCOMPARE(inspector->rating(9), QStringLiteral("1.5"));
         QCOMPARE(window.stones(), QStringLiteral("....CCPPC"));
     }
 

@@ -189,7 +189,7 @@ private slots:
         QVERIFY(inspector.printedLines().isEmpty());
         QVERIFY(inspector.isVisible());
         QVERIFY(gridShown(inspector));
-        QCOMPARE(inspector.boxText(0), QString());
+        QCOMPARE(inspector.rating(1), QString());
     }
 
     void gesture_data() {
@@ -431,7 +431,7 @@ private slots:
         window.runtime.sleeps.clear();
         releaseOver(window.mainWindow.get());
         QCOMPARE(window.runtime.sleeps, (std::vector<int>{4000, 1000, 3000}));
-        QCOMPARE(window.mainWindow->inspector().boxText(0), QString());
+        QCOMPARE(window.mainWindow->inspector().rating(1), QString());
     }
 
     // Box k - 1 shows cell k.
@@ -442,8 +442,8 @@ private slots:
         const Inspector* inspector = window.mainWindow->loadedInspector();
         QVERIFY(inspector);
         QVERIFY(!inspector->isVisible());
-        for (int box = 0; box < 9; ++box)
-            QCOMPARE(inspector->boxText(box), ratingsOfRatedBoard[box]);
+        for (int cell = 1; cell <= 9; ++cell)
+            QCOMPARE(inspector->rating(cell), ratingsOfRatedBoard[cell - 1]);
     }
 
     // Once open, the box seen where a cell lies on the board shows that cell's rating, with
@@ -488,13 +488,13 @@ private slots:
         Inspector* reloaded = window.mainWindow->loadedInspector();
         QVERIFY(reloaded);
         QVERIFY(!reloaded->isVisible());
-        QCOMPARE(reloaded->boxText(0), QStringLiteral(">O<"));
+        QCOMPARE(reloaded->rating(1), QStringLiteral(">O<"));
 
         window.runtime.sleeps.clear();
         releaseOver(window.mainWindow.get());
         QCOMPARE(window.runtime.sleeps, (std::vector<int>{4000, 1000, 3000}));
         QVERIFY(gridShown(*reloaded));
-        QCOMPARE(reloaded->boxText(0), QStringLiteral(">O<"));
+        QCOMPARE(reloaded->rating(1), QStringLiteral(">O<"));
     }
 
     void inspectorClosedDuringTheDisplay() {

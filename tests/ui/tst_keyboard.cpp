@@ -337,6 +337,45 @@ private slots:
         QVERIFY(!window.mainWindow->isVisible());
     }
 
+    // The window's shortcuts, from the bare window: each does what its row of the key table says,
+    // and a key close to one does nothing.
+    void shortcuts_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("effect");
+        const int ctrl = Qt::ControlModifier;
+        const int shift = Qt::ShiftModifier;
+        QTest::newRow("Ctrl+N") << int(Qt::Key_N) << ctrl << "new game";
+        QTest::newRow("Ctrl+Shift+N") << int(Qt::Key_N) << (ctrl | shift) << "nothing";
+        QTest::newRow("N") << int(Qt::Key_N) << 0 << "nothing";
+        QTest::newRow("Ctrl+Q") << int(Qt::Key_Q) << ctrl << "closed";
+        QTest::newRow("Ctrl+Shift+Q") << int(Qt::Key_Q) << (ctrl | shift) << "closed";
+        QTest::newRow("Q") << int(Qt::Key_Q) << 0 << "nothing";
+        QTest::newRow("R") << int(Qt::Key_R) << 0 << "repeated";
+        QTest::newRow("Shift+R") << int(Qt::Key_R) << shift << "nothing";
+        QTest::newRow("Ctrl+R") << int(Qt::Key_R) << ctrl << "nothing";
+        QTest::newRow("F1") << int(Qt::Key_F1) << 0 << "key list";
+        QTest::newRow("Shift+F1") << int(Qt::Key_F1) << shift << "key list";
+        QTest::newRow("Ctrl+F1") << int(Qt::Key_F1) << ctrl << "nothing";
+    }
+
+    void shortcuts() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, effect);
+        Window window;
+        window.mainWindow->show();
+        window.runtime.answers.push_back(BoxAnswer::No);
+        QTest::keyClick(window.mainWindow.get(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        const auto* list = window.mainWindow->findChild<QDialog*>("KeyList");
+        const QString seen = !window.runtime.boxes.empty()                      ? "new game"
+                             : !window.mainWindow->isVisible()                  ? "closed"
+                             : list && list->isVisible()                        ? "key list"
+                             : !window.mainWindow->lastAnnouncement().isEmpty() ? "repeated"
+                                                                                : "nothing";
+        QCOMPARE(seen, effect);
+    }
+
     void controlQIsRefusedWhileTheComputerThinks() {
         Window window;
         window.mainWindow->show();

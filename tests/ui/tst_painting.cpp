@@ -262,7 +262,7 @@ private slots:
             QImage image;
             if (inspectorBox >= 0) {
                 Inspector& inspector = window.mainWindow->inspector();
-                inspector.setBoxText(inspectorBox, QStringLiteral("-0.25"));
+                inspector.showRating(inspectorBox + 1, QStringLiteral("-0.25"));
                 auto* box = inspector.findChild<QWidget*>(
                     QStringLiteral("ratingOfCell%1").arg(inspectorBox + 1));
                 box->show();

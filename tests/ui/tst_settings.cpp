@@ -136,8 +136,8 @@ private slots:
         window.setBoard("....CCP..");
         window.click(window.depthButton(1));
         window.clickCell(8);
-        QCOMPARE(window.mainWindow->loadedInspector()->boxText(8), QStringLiteral("0"));
-        QCOMPARE(window.mainWindow->loadedInspector()->boxText(3), QStringLiteral("1"));
+        QCOMPARE(window.mainWindow->loadedInspector()->rating(9), QStringLiteral("0"));
+        QCOMPARE(window.mainWindow->loadedInspector()->rating(4), QStringLiteral("1"));
     }
 
     void flashing_data() {

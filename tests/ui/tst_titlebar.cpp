@@ -106,7 +106,7 @@ private slots:
                     if (seen.size() < (titleBars == TitleBars::Own ? 2 : 1))
                         seen << belowTitleBar(shown);
                 };
-                window.mainWindow->inspector().logon();
+                window.mainWindow->inspector().openWithLogOnDisplay();
             } else {
                 window.mainWindow->show();
                 window.mainWindow->prepareToShow();
