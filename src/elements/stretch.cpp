@@ -14,7 +14,8 @@ namespace {
 
 // The picture's pixel under the centre of pixel `at` of `length`.
 int pixelUnder(int at, int length, int pictureLength) {
-    return static_cast<int>((2 * static_cast<qint64>(at) + 1) * pictureLength / (2 * length));
+    return static_cast<int>((2 * static_cast<qint64>(at) + 1) * pictureLength /
+                            (2 * static_cast<qint64>(length)));
 }
 
 struct Share {

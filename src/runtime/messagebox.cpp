@@ -20,7 +20,7 @@ MessageBox::MessageBox(QWidget* owner)
 // kept whole, its layout alone answers them.
 bool MessageBox::event(QEvent* event) {
     if (event->type() == QEvent::LayoutRequest && m_linesKeptWhole)
-        return QDialog::event(event);
+        return QDialog::event(event); // NOLINT(bugprone-parent-virtual-call)
     return QMessageBox::event(event);
 }
 

@@ -37,7 +37,8 @@ float QtRuntime::random() {
 }
 
 void QtRuntime::reseed() {
-    const float secondsSinceMidnight = QTime::currentTime().msecsSinceStartOfDay() / 1000.0f;
+    const float secondsSinceMidnight =
+        static_cast<float>(QTime::currentTime().msecsSinceStartOfDay()) / 1000.0f;
     // The clock alone repeats within one tick; the generator's own next output keeps two
     // reseeds in the same tick apart.
     std::seed_seq seed{std::bit_cast<std::uint32_t>(secondsSinceMidnight),

@@ -77,9 +77,9 @@ struct Options {
 // The unknown option as the user wrote it, dashes included, without a value given with "=".
 QString spelling(const QString& name, const QStringList& arguments) {
     for (const QString& argument : arguments.mid(1)) {
-        const QString option = argument.section(QLatin1Char('='), 0, 0);
+        QString option = argument.section(QLatin1Char('='), 0, 0);
         qsizetype dashes = 0;
-        while (dashes < option.size() && option[dashes] == QLatin1Char('-'))
+        while (dashes < option.size() && option.at(dashes) == QLatin1Char('-'))
             ++dashes;
         if (dashes > 0 && option.mid(dashes) == name)
             return option;
