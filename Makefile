@@ -5,7 +5,7 @@
 # Thin wrapper over CMake's presets (CMakePresets.json): the ordinary build in build/ and the one
 # under the sanitizers in build-sanitize/. `make run` and `make test` set up what is missing first.
 
-.PHONY: all deps configure build run test package bench clean pictures screenshot
+.PHONY: all deps configure build run test format package bench clean pictures screenshot
 
 all: build
 
@@ -30,6 +30,12 @@ test: build
 	@cmake --preset sanitize >/dev/null
 	@cmake --build --preset sanitize
 	ctest --preset sanitize
+
+# Every C++ file that git knows of or would add, rewritten as .clang-format says: what the test
+# `format` checks.
+format:
+	git ls-files -z --cached --others --exclude-standard -- '*.cpp' '*.h' | \
+	    xargs -0 clang-format -i --style=file:.clang-format
 
 package: build
 	cd build && cpack -G DEB -B package
