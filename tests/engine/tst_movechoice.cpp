@@ -9,6 +9,7 @@
 #include "engine/movechoice.h"
 #include "engine/numbers.h"
 #include "support/boards.h"
+#include "support/randomqueue.h"
 
 #include <QtTest>
 
@@ -41,10 +42,7 @@ public:
     void reseed() override { record("reseed"); }
     float draw() override {
         record("draw");
-        const float r = draws.empty() ? 0.0f : draws.front();
-        if (!draws.empty())
-            draws.pop_front();
-        return r;
+        return draws.next();
     }
     std::string comment(int number) const override {
         commentNumber = number;
@@ -54,7 +52,7 @@ public:
     std::int16_t depth = 5;
     bool doublesSelected = false;
     bool playsX = true;
-    std::deque<float> draws;
+    morvel::test::RandomQueue draws;
     std::array<std::string, 9> ratings;
     mutable int commentNumber = 0;
     QStringList calls;

@@ -14,6 +14,7 @@
 #include "game/gamewords.h"
 #include "support/boards.h"
 #include "support/phases.h"
+#include "support/randomqueue.h"
 
 #include <QDate>
 #include <QtTest>
@@ -28,19 +29,12 @@ Q_DECLARE_METATYPE(morvel::SearchStyle)
 
 namespace {
 
-// The world around a game, as a test sets it: the draws come from a queue and are 0 once it is
-// empty (the first candidate, the first picture, the first comment of its range); comment N reads
+// The world around a game, as a test sets it: the draws come from a queue; comment N reads
 // "comment N"; today is a fixed date; a hook runs at every yield of the computer's search.
 class FakeServices : public GameServices {
 public:
     void reseed() override {}
-    float draw() override {
-        if (draws.empty())
-            return 0.0f;
-        const float r = draws.front();
-        draws.pop_front();
-        return r;
-    }
+    float draw() override { return draws.next(); }
     std::string comment(int number) const override { return "comment " + std::to_string(number); }
     void yieldToEvents() override {
         ++yields;
@@ -51,7 +45,7 @@ public:
         return today.month() == month && today.day() == day;
     }
 
-    std::deque<float> draws;
+    test::RandomQueue draws;
     QDate today{2026, 6, 15};
     std::function<void(int yield)> duringYield;
     int yields = 0;
@@ -100,16 +94,9 @@ private:
     }
 };
 
-// The board as nine characters, X the computer's stones and O the player's.
+// The game's board as nine characters, as boards are written in tests.
 QString cells(const Game& game) {
-    QString text;
-    for (int cell = 1; cell <= 9; ++cell) {
-        const Stone stone = game.stoneAt(cell);
-        text += stone == Stone::Computer ? QLatin1Char('C')
-                : stone == Stone::Player ? QLatin1Char('P')
-                                         : QLatin1Char('.');
-    }
-    return text;
+    return QString::fromStdString(test::boardText(game.board()));
 }
 
 enum class Start { Ready, PlayerFirst, ComputerFirst, TakenUp };

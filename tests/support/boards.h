@@ -12,6 +12,7 @@
 
 #include <QtGlobal>
 
+#include <string>
 #include <string_view>
 
 namespace morvel::test {
@@ -25,6 +26,14 @@ inline Board board(std::string_view cells) {
         board[cell] = c == 'C' ? 1 : c == 'P' ? -1 : 0;
     }
     return board;
+}
+
+// The board written as above.
+inline std::string boardText(const Board& board) {
+    std::string cells;
+    for (int cell = 1; cell <= 9; ++cell)
+        cells += board[cell] == 1 ? 'C' : board[cell] == -1 ? 'P' : '.';
+    return cells;
 }
 
 } // namespace morvel::test

@@ -10,14 +10,16 @@
 
 namespace morvel::test {
 
+ScriptedRuntime::ScriptedRuntime() {
+    draws.whenEmpty = [this] {
+        return uniformFromBits(static_cast<std::uint32_t>(fallback()));
+    };
+}
+
 float ScriptedRuntime::random() {
     ++drawCount;
     log << QStringLiteral("draw");
-    if (draws.empty())
-        return uniformFromBits(static_cast<std::uint32_t>(fallback()));
-    const float r = draws.front();
-    draws.pop_front();
-    return r;
+    return draws.next();
 }
 
 void ScriptedRuntime::reseed() {

@@ -9,6 +9,7 @@
 // also written to one log, so a test can check the order of what happened.
 
 #include "runtime/runtime.h"
+#include "support/randomqueue.h"
 
 #include <QStringList>
 
@@ -30,6 +31,8 @@ struct ProgramEnded {};
 
 class ScriptedRuntime : public Runtime {
 public:
+    ScriptedRuntime();
+
     float random() override;
     void reseed() override;
     MonthDay today() const override { return date; }
@@ -43,7 +46,7 @@ public:
     [[noreturn]] void end() override;
 
     // Draws come from here first; once it is empty, from a generator with a fixed seed.
-    std::deque<float> draws;
+    RandomQueue draws;
     std::mt19937 fallback{20261222};
     int drawCount = 0;
     int reseedCount = 0;

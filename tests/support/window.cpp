@@ -20,12 +20,7 @@ Window::~Window() {
 }
 
 QString Window::stones() const {
-    QString cells;
-    for (int i = 1; i <= 9; ++i) {
-        const Stone stone = mainWindow->game().stoneAt(i);
-        cells += stone == Stone::Computer ? 'C' : stone == Stone::Player ? 'P' : '.';
-    }
-    return cells;
+    return QString::fromStdString(boardText(mainWindow->game().board()));
 }
 
 QString Window::enabledCells() const {

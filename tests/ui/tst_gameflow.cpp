@@ -202,25 +202,57 @@ private slots:
         QVERIFY(window.runtime.boxes.empty());
     }
 
-    void playerWins() {
-        Window window;
-        position(window, "PP.CC.C..");
-        window.clickCell(3);
-        QCOMPARE(window.reply(), QStringLiteral("You won!!! Let's play again!"));
-        QCOMPARE(window.stones(), QStringLiteral("PPPCC.C.."));
-        QVERIFY(!window.strike(1)->isHidden());
-        QCOMPARE(window.label(Element::Score)->caption(),
-                 QStringLiteral("  Score:\r\n\r\n   Me: 0\r\n   You: 1"));
-        QCOMPARE(window.state(), QStringLiteral("game over"));
-        QVERIFY(!window.runtime.log.contains("yield"));
+    // How each ending shows: the final board, the reply, the score box, the struck lines and the
+    // disabled board; the computer searches only when the player's stone leaves it a move.
+    void endingsAsShown_data() {
+        QTest::addColumn<QString>("board");
+        QTest::addColumn<int>("played");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<QString>("reply");
+        QTest::addColumn<QString>("score");
+        QTest::addColumn<QList<int>>("struck");
+        QTest::addColumn<bool>("searched");
+        QTest::newRow("the player wins")
+            << "PP.CC.C.." << 3 << "PPPCC.C.."
+            << "You won!!! Let's play again!"
+            << "  Score:\r\n\r\n   Me: 0\r\n   You: 1" << QList<int>{1} << false;
+        QTest::newRow("the player's ninth stone wins rather than draws")
+            << "PCCCPPPC." << 9 << "PCCCPPPCP"
+            << "You won!!! Let's play again!"
+            << "  Score:\r\n\r\n   Me: 0\r\n   You: 1" << QList<int>{7} << false;
+        QTest::newRow("the player fills the board")
+            << "CPCCP.PCC" << 6 << "CPCCPPPCC"
+            << "Draw..."
+            << "  Score:\r\n\r\n   Me: 0\r\n   You: 0" << QList<int>{} << false;
+        QTest::newRow("the computer fills the board")
+            << "CPCCP.PC." << 6 << "CPCCPPPCC"
+            << "Draw..."
+            << "  Score:\r\n\r\n   Me: 0\r\n   You: 0" << QList<int>{} << true;
+        QTest::newRow("the computer wins")
+            << "CC.P....." << 6 << "CCCP.P..."
+            << "I won!!! Wanna play again?"
+            << "  Score:\r\n\r\n   Me: 1\r\n   You: 0" << QList<int>{1} << true;
     }
 
-    void playersNinthStoneWinsRatherThanDraws() {
+    void endingsAsShown() {
+        QFETCH(QString, board);
+        QFETCH(int, played);
+        QFETCH(QString, after);
+        QFETCH(QString, reply);
+        QFETCH(QString, score);
+        QFETCH(QList<int>, struck);
+        QFETCH(bool, searched);
         Window window;
-        position(window, "PCCCPPPC.");
-        window.clickCell(9);
-        QCOMPARE(window.reply(), QStringLiteral("You won!!! Let's play again!"));
-        QVERIFY(!window.strike(7)->isHidden());
+        position(window, board);
+        window.clickCell(played);
+        QCOMPARE(window.stones(), after);
+        QCOMPARE(window.reply(), reply);
+        QCOMPARE(window.label(Element::Score)->caption(), score);
+        for (int line = 1; line <= 8; ++line)
+            QCOMPARE(!window.strike(line)->isHidden(), struck.contains(line));
+        QCOMPARE(window.state(), QStringLiteral("game over"));
+        QCOMPARE(window.enabledCells(), QString());
+        QCOMPARE(window.runtime.log.contains("yield"), searched);
     }
 
     // Computer on 5 and 6, player on 7; the player takes 8. "Doubles" prefers the three
@@ -254,28 +286,6 @@ private slots:
             QCOMPARE(window.label(Element::Score)->caption(),
                      QStringLiteral("  Score:\r\n\r\n   Me: 1\r\n   You: 0"));
         }
-    }
-
-    void drawFilledByThePlayer() {
-        Window window;
-        position(window, "CPCCP.PCC");
-        window.clickCell(6);
-        QCOMPARE(window.reply(), QStringLiteral("Draw..."));
-        QVERIFY(!window.runtime.log.contains("yield"));
-        QCOMPARE(window.label(Element::Score)->caption(),
-                 QStringLiteral("  Score:\r\n\r\n   Me: 0\r\n   You: 0"));
-        QCOMPARE(window.state(), QStringLiteral("game over"));
-    }
-
-    void drawFilledByTheComputer() {
-        Window window;
-        position(window, "CPCCP.PC.");
-        window.clickCell(6);
-        QCOMPARE(window.stones(), QStringLiteral("CPCCPPPCC"));
-        QCOMPARE(window.reply(), QStringLiteral("Draw..."));
-        QCOMPARE(window.state(), QStringLiteral("game over"));
-        for (int line = 1; line <= 8; ++line)
-            QVERIFY(window.strike(line)->isHidden());
     }
 
     void newGame_data() {

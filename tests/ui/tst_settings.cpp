@@ -5,6 +5,7 @@
 // The player's settings: the side and the pictures it chooses, the depth and its caption, and
 // the flashing of "New Game" between games.
 
+#include "elements/buttonlabel.h"
 #include "elements/colorvalue.h"
 #include "support/window.h"
 
@@ -81,52 +82,34 @@ private slots:
         QCOMPARE(window.pictureOf(3), shown);
     }
 
-    void depthCaptions_data() {
-        QTest::addColumn<int>("button");
-        QTest::addColumn<QString>("caption");
-        QTest::newRow("1") << 1 << "Thinking Depth: 1 (LOL!!!)";
-        QTest::newRow("2") << 2 << "Thinking Depth: 2 (Stupid)";
-        QTest::newRow("3") << 3 << "Thinking Depth: 3 (Very Easy)";
-        QTest::newRow("4") << 4 << "Thinking Depth: 4 (Easy)";
-        QTest::newRow("5") << 5 << "Thinking Depth: 5 (Normal)";
-        QTest::newRow("6") << 6 << "Thinking Depth: 6 (Invincible)";
-        QTest::newRow("7") << 7 << "Thinking Depth: 7 (Invincible)";
-        QTest::newRow("8") << 8 << "Thinking Depth: 8 (Invincible)";
-    }
-
-    void depthCaptions() {
-        QFETCH(int, button);
-        QFETCH(QString, caption);
-        Window window;
-        window.click(window.depthButton(button));
-        QCOMPARE(window.label(Element::DepthCaption)->caption(), caption);
-        QCOMPARE(int(window.mainWindow->game().depth()), button);
-    }
-
-    void aprilFools_data() {
+    // A depth button shows the game's depth in the caption, and for a screen reader which button
+    // is the chosen one; the words and the 1 April rule are the game's. On a plain day and on
+    // 1 April, where every button chooses depth 1.
+    void depthButtons_data() {
         QTest::addColumn<int>("month");
         QTest::addColumn<int>("day");
         QTest::addColumn<int>("button");
-        QTest::addColumn<QString>("caption");
-        for (int button : {1, 3, 5, 8})
-            QTest::addRow("1 April, button %d", button)
-                << 4 << 1 << button << "Thinking Depth: 1 (Fool!)";
-        QTest::newRow("2 April") << 4 << 2 << 5 << "Thinking Depth: 5 (Normal)";
-        QTest::newRow("31 March") << 3 << 31 << 5 << "Thinking Depth: 5 (Normal)";
-        QTest::newRow("1 May") << 5 << 1 << 5 << "Thinking Depth: 5 (Normal)";
-        QTest::newRow("4 January") << 1 << 4 << 3 << "Thinking Depth: 3 (Very Easy)";
+        for (int button = 1; button <= 8; ++button) {
+            QTest::addRow("button %d", button) << 1 << 4 << button;
+            QTest::addRow("1 April, button %d", button) << 4 << 1 << button;
+        }
     }
 
-    void aprilFools() {
+    void depthButtons() {
         QFETCH(int, month);
         QFETCH(int, day);
         QFETCH(int, button);
-        QFETCH(QString, caption);
         Window window;
         window.runtime.date = {month, day};
         window.click(window.depthButton(button));
-        QCOMPARE(window.label(Element::DepthCaption)->caption(), caption);
-        QCOMPARE(int(window.mainWindow->game().depth()), caption.mid(16, 1).toInt());
+        const Game& game = window.mainWindow->game();
+        QCOMPARE(int(game.depth()), month == 4 ? 1 : button);
+        QCOMPARE(window.label(Element::DepthCaption)->caption(), game.depthInWords());
+        QCOMPARE(window.mainWindow->lastAnnouncement(), game.depthInWords());
+        for (int i = 1; i <= 8; ++i) {
+            const auto* depthButton = qobject_cast<const ButtonLabel*>(window.depthButton(i));
+            QCOMPARE(depthButton->isChecked(), i == game.depth());
+        }
     }
 
     // Computer on 5 and 6, player on 7; depth 1 chosen in the player's turn rates only what
