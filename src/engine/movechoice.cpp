@@ -19,7 +19,8 @@ int firstStonePicture(bool x) {
 
 std::int16_t pick(const std::vector<std::int16_t>& candidates, float r) {
     assert(!candidates.empty()); // the caller leaves at least one empty cell
-    const double index = roundHalfEven(static_cast<double>(r) * (candidates.size() - 1.0));
+    const double index =
+        roundHalfEven(static_cast<double>(r) * (static_cast<double>(candidates.size()) - 1.0));
     return candidates[static_cast<std::size_t>(index)];
 }
 

@@ -53,9 +53,9 @@ Game::Game(GameServices& services, QObject* parent)
 Board Game::board() const {
     Board board{};
     for (int cell = 1; cell <= 9; ++cell)
-        board[cell] = m_stones[cell] == Stone::Computer ? 1
-                      : m_stones[cell] == Stone::Player ? -1
-                                                        : 0;
+        board[cell] = static_cast<std::int16_t>(m_stones[cell] == Stone::Computer ? 1
+                                                : m_stones[cell] == Stone::Player ? -1
+                                                                                  : 0);
     return board;
 }
 

@@ -23,8 +23,8 @@ struct Shortcut {
 };
 
 struct KeyHelp {
-    const char* keys;
-    const char* what; // what they do, as an instruction
+    const char* keys = nullptr;
+    const char* what = nullptr; // what they do, as an instruction
     KeyAction action = KeyAction::None;
     std::array<Shortcut, 2> shortcuts{};
 };
