@@ -90,9 +90,12 @@ bool BoardView::eventFilter(QObject* watched, QEvent* event) {
         m_cells[m_cursor]->setCursorOn(m_picture->hasFocus());
         // Qt tells a screen reader of the board's focus after this event; the cell's focus is
         // told after it, so that the cell under the cursor is taken as the focus.
-        if (event->type() == QEvent::FocusIn)
-            QMetaObject::invokeMethod(
-                this, [this] { moveCursor(m_cursor); }, Qt::QueuedConnection);
+        if (event->type() == QEvent::FocusIn) {
+            const auto tellTheCursorCell = [this] {
+                moveCursor(m_cursor);
+            };
+            QMetaObject::invokeMethod(this, tellTheCursorCell, Qt::QueuedConnection);
+        }
         return false;
     }
     if (event->type() != QEvent::KeyPress)

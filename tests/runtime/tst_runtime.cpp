@@ -93,8 +93,10 @@ private slots:
         QtRuntime runtime;
         bool timerRan = false, postedRan = false;
         QTimer::singleShot(0, [&] { timerRan = true; });
-        QMetaObject::invokeMethod(
-            qApp, [&] { postedRan = true; }, Qt::QueuedConnection);
+        const auto post = [&] {
+            postedRan = true;
+        };
+        QMetaObject::invokeMethod(qApp, post, Qt::QueuedConnection);
         runtime.yield();
         QVERIFY(timerRan);
         QVERIFY(postedRan);
