@@ -132,8 +132,9 @@ void Inspector::openWithLogOnDisplay(bool fromKeyboard) {
     const auto stillLoaded = [&self] {
         return self && !self->m_unloaded;
     };
-    // Each printed line appears at the yield; the wait that follows blocks the whole program.
+    // Each printed line appears at the yield; the wait that follows takes no input.
     const auto pause = [&](int milliseconds) {
+        tellPrinted();
         m_runtime.yield();
         if (!stillLoaded())
             return false;
@@ -172,25 +173,20 @@ void Inspector::unload() {
     deleteLater();
 }
 
-// A screen reader is told each line as it is printed. The staged display blocks the whole
-// program right after each line, so a screen reader hears the lines once the program answers
-// again. An announcement carries its own words; a notification (before Qt 6.8) is read by its
-// text then, so it holds every line printed so far.
 void Inspector::print(const QString& line) {
     m_printed.append(line);
+    if (!line.trimmed().isEmpty())
+        m_untold.append(line.trimmed());
     m_clientArea->update();
-    if (line.trimmed().isEmpty())
+}
+
+// A screen reader is told the lines printed since it was last told, as the display stops to
+// wait; the program answers its questions while it waits.
+void Inspector::tellPrinted() {
+    if (m_untold.isEmpty())
         return;
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    m_logOnAnnouncer->announceAtOnce(line.trimmed());
-#else
-    QStringList told;
-    for (const QString& printed : std::as_const(m_printed)) {
-        if (!printed.trimmed().isEmpty())
-            told << printed.trimmed();
-    }
-    m_logOnAnnouncer->announceAtOnce(told.join(QLatin1Char(' ')));
-#endif
+    m_logOnAnnouncer->announceAtOnce(m_untold.join(QLatin1Char(' ')));
+    m_untold.clear();
 }
 
 void Inspector::clearPrinted() {

@@ -55,6 +55,7 @@ private:
     void buildWindow();
     void bind(const InspectorElementDesign& design, QWidget* element);
     void print(const QString& line);
+    void tellPrinted();
     void clearPrinted();
     void paintPrinted();
 
@@ -64,6 +65,7 @@ private:
     std::array<Label*, 9> m_ratingBoxes{}; // cell k's at k - 1
     std::vector<LineShape*> m_gridLines;   // in the order they are shown
     QStringList m_printed;
+    QStringList m_untold;                  // printed, not yet told a screen reader
     Announcer* m_logOnAnnouncer = nullptr; // tells a screen reader the printed lines
     bool m_unloaded = false;
 };

@@ -19,6 +19,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
 #include <bit>
 #include <cstdio>
 #include <cstdlib>
@@ -103,10 +104,18 @@ void QtRuntime::yield() {
 // The window system's connection sends what the windows drew when the event loop is about to
 // block; a sleep blocks too, so it says so first. Under Wayland the staged display's last line
 // reached the compositor only after its wait.
+//
+// While the program sleeps it takes no input and runs none of its timers, but it answers a
+// screen reader: the questions come from the accessibility bus's thread as calls posted to this
+// one, and a screen reader that is not answered drops or delays what it was told.
 void QtRuntime::sleep(int milliseconds) {
     if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance())
         emit dispatcher->aboutToBlock();
-    QThread::msleep(static_cast<unsigned long>(milliseconds));
+    const QDeadlineTimer deadline(milliseconds);
+    while (!deadline.hasExpired()) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+        QThread::msleep(static_cast<unsigned long>(std::min<qint64>(2, deadline.remainingTime())));
+    }
 }
 
 void QtRuntime::end() {

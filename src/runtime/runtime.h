@@ -67,7 +67,8 @@ public:
     QWidget& decorate(QWidget& window);
     // Runs the pending events of every window before it returns.
     virtual void yield() = 0;
-    // Blocks the thread: no event runs and nothing repaints meanwhile.
+    // Blocks the player: no input, timer or repaint runs meanwhile, but a screen reader is
+    // answered.
     virtual void sleep(int milliseconds) = 0;
     // Ends the program at once.
     [[noreturn]] virtual void end() = 0;

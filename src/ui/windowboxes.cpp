@@ -18,28 +18,37 @@
 
 namespace morvel {
 
+namespace {
+
+struct OccasionBox {
+    Occasion occasion = Occasion::DayOff;
+    const char* text = "";
+    BoxStyle style;
+    const char* title = "";
+};
+
+const OccasionBox occasionBoxes[] = {
+    {Occasion::DayOff, "I'm sorry but today it's my day off... Come back tommorow.",
+     BoxStyle{.icon = BoxIcon::Information}, "Oh it's Oct 18!!!"},
+    {Occasion::PellarysBirthday, "HAPPY BIRTHDAY PELLARY!!!", BoxStyle{.systemModal = true}, ""},
+    {Occasion::GorvanesBirthday, "HAPPY BIRTHDAY GORVANE!!!", BoxStyle{.systemModal = true}, ""},
+};
+
+} // namespace
+
 void MainWindow::prepareToShow() {
     inspector();
     // The first draw of the run: nothing has reseeded the generator yet.
     m_board->showAnyPicture();
 
     for (const Occasion occasion : startUpOccasions(m_services)) {
-        switch (occasion) {
-        case Occasion::DayOff:
-            m_runtime.messageBox(
-                *this, QStringLiteral("I'm sorry but today it's my day off... Come back tommorow."),
-                BoxStyle{.icon = BoxIcon::Information}, QStringLiteral("Oh it's Oct 18!!!"));
-            m_runtime.end();
-        case Occasion::PellarysBirthday:
-            m_runtime.messageBox(*this, QStringLiteral("HAPPY BIRTHDAY PELLARY!!!"),
-                                 BoxStyle{.systemModal = true}, QString());
-            break;
-        case Occasion::GorvanesBirthday:
-            m_runtime.messageBox(*this, QStringLiteral("HAPPY BIRTHDAY GORVANE!!!"),
-                                 BoxStyle{.systemModal = true}, QString());
-            break;
-        case Occasion::FoolsDay:
-            break;
+        for (const OccasionBox& box : occasionBoxes) {
+            if (box.occasion != occasion)
+                continue;
+            m_runtime.messageBox(*this, QString::fromUtf8(box.text), box.style,
+                                 QString::fromUtf8(box.title));
+            if (occasion == Occasion::DayOff)
+                m_runtime.end();
         }
     }
 }

@@ -66,25 +66,28 @@ def told_again(orca):
 
 
 def inspector(orca, window):
-    """The inspector by its key. While the staged display waits, the program answers nothing, a
-    screen reader's questions included: a screen reader that asks for the printed lines' text
-    gets it once the display is over, and then speaks them, in order, before the focus lands on
-    the first of the ratings."""
+    """The inspector by its key. The staged display shows its lines as the window opens, 4 s and
+    5 s later, and the ratings after 8 s; the program takes no input meanwhile but answers a
+    screen reader, which speaks and shows each line as it appears, in order, before the focus
+    lands on the first of the ratings."""
     mark = orca.mark()
     pressed = time.monotonic()
     xsession.key("shift+F10")
-    # Orca 43 reads them in one notification, Orca 48 one announcement a line.
-    last = orca.said(mark, r"Password confirmed\.$", seconds=15)
-    heard = " ".join(entry.text for entry in orca.since(mark, "speech")
-                     if re.search(r"secret room|logging on|confirmed", entry.text))
-    check(last is not None and re.search(
-        r"^(notification )?Welcome to AI secret room!!! Please wait while logging on\.\.\. "
-        r"User confirmed\. Password confirmed\.$", heard) is not None,
-        "the staged lines are spoken, in order: %s" % heard)
-    check(orca.shown(mark, r"Password confirmed\.$") is not None, "and shown on the braille line")
-    # The focus is then on the first rating. Orca 43 says it at once; Orca 48, which waits for the
-    # program during the display, at times takes it over without a word, and says the cells from
-    # the first arrow on.
+    opened = orca.said(mark, r"^Secret frame")
+    check(opened is not None, "the inspector's window is spoken")
+    # Each line is spoken after it shows and before the display moves on: the next line, or the
+    # ratings at 8 s. (How soon, the listening benchmark measures.)
+    staged = [(r"^Welcome to AI secret room!!! Please wait while logging on\.\.\.$", 0, 4),
+              (r"^User confirmed\.$", 4, 5), (r"^Password confirmed\.$", 5, 8)]
+    for pattern, shows_at, next_at in staged:
+        spoken = orca.said(mark, pattern, seconds=10)
+        at = spoken and opened and spoken.when - opened.when
+        check(spoken is not None and shows_at - 0.5 < at < next_at,
+              "%s is spoken once it shows, before the display moves on: %s" % (
+                  pattern, "never" if spoken is None else "%.1f s after the window" % at))
+        check(orca.shown(mark, pattern, seconds=1) is not None, "and shown on the braille line")
+    # The focus is then on the first rating. Orca 43 says it at once; Orca 48 at times takes it
+    # over without a word, and says the cells from the first arrow on.
     focused = wait_until(lambda: next(
         (e.name for e in descendants(window.parent)
          if e.getState().contains(pyatspi.STATE_FOCUSED)), None), 15)
@@ -92,6 +95,7 @@ def inspector(orca, window):
         r"Row 1, column 1: (-?[0-9.]+(E[+-][0-9]+)?|your stone|the computer's stone)", focused)
         is not None, "the focus is on the table's first cell, named with its rating: %s" % focused)
     check(time.monotonic() - pressed > 7.5, "once the staged display is over, after 8 s")
+    orca.said(mark, r"^Row 1, column 1: ", seconds=2)
 
     orca.settled()  # Orca 43 reads the whole first row
     mark = orca.mark()

@@ -8,8 +8,10 @@
 #include "runtime/messagebox.h"
 #include "runtime/qtruntime.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 #include <QWindow>
 #include <QtTest>
 
@@ -109,6 +111,34 @@ private slots:
         clock.start();
         runtime.sleep(120);
         QVERIFY(clock.elapsed() >= 120);
+    }
+
+    // While it sleeps the program takes no key and runs no timer and no repaint; they wait for
+    // the next yield.
+    void sleepTakesNoInput() {
+        QtRuntime runtime;
+        QWidget window;
+        int keys = 0;
+        bool timerRan = false;
+        struct KeyCounter : QObject {
+            explicit KeyCounter(int& keys)
+                : keys(keys) {}
+            bool eventFilter(QObject*, QEvent* event) override {
+                keys += event->type() == QEvent::KeyPress;
+                return false;
+            }
+            int& keys;
+        } counter(keys);
+        window.installEventFilter(&counter);
+        QCoreApplication::postEvent(&window,
+                                    new QKeyEvent(QEvent::KeyPress, Qt::Key_5, Qt::NoModifier));
+        QTimer::singleShot(1, [&] { timerRan = true; });
+        runtime.sleep(50);
+        QCOMPARE(keys, 0);
+        QVERIFY(!timerRan);
+        runtime.yield();
+        QCOMPARE(keys, 1);
+        QVERIFY(timerRan);
     }
 
     void todayIsTheLocalMonthAndDay() {

@@ -299,9 +299,8 @@ private slots:
         }
     }
 
-    // Each printed line is told as it is printed, as the window shows it: it has been told when
-    // the yield lets it appear. The empty line is not. Before Qt 6.8 a notification holds the
-    // lines printed before it too, since a screen reader reads it only once the display is over.
+    // The lines printed before a wait are told together as the display stops to wait, so they
+    // have been told when the yield lets them appear; the empty line is not.
     void printedLinesAreTold() {
         Window window;
         window.mainWindow->show();
@@ -311,14 +310,8 @@ private slots:
             toldAtYields << toldOfPrinted(inspector);
         };
         releaseOver(window.mainWindow.get());
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-        const QString welcome = "Please wait while logging on...";
-        QCOMPARE(toldAtYields, (QStringList{welcome, "User confirmed.", "Password confirmed."}));
-#else
         const QString welcome = "Welcome to AI secret room!!! Please wait while logging on...";
-        QCOMPARE(toldAtYields, (QStringList{welcome, welcome + " User confirmed.",
-                                            welcome + " User confirmed. Password confirmed."}));
-#endif
+        QCOMPARE(toldAtYields, (QStringList{welcome, "User confirmed.", "Password confirmed."}));
         auto* announcer = inspector.findChild<morvel::Announcer*>();
         QCOMPARE(QAccessible::queryAccessibleInterface(announcer)->role(),
                  QAccessible::Notification);
