@@ -5,8 +5,20 @@
 #include "elements/announcer.h"
 
 #include <QAccessible>
+#include <QRegularExpression>
 
 namespace morvel {
+
+// A screen reader reads out an ellipsis ("dot dot dot") and the signs of a smiley; a full stop
+// and nothing say the same to the ear.
+QString forTheEar(const QString& text) {
+    static const QRegularExpression smiley(QStringLiteral("\\s*>?[:;]-[()D]"));
+    static const QRegularExpression ellipsis(QStringLiteral("(\\.{2,}|\u2026)"));
+    QString heard = text;
+    heard.remove(smiley);
+    heard.replace(ellipsis, QStringLiteral("."));
+    return heard;
+}
 
 Announcer::Announcer(QWidget* parent)
     : QWidget(parent)
@@ -24,13 +36,13 @@ Announcer::Announcer(QWidget* parent)
 
 // A text that comes while the last one waits joins it, so that neither is lost.
 void Announcer::announce(const QString& text) {
-    m_text = m_delay.isActive() ? m_text + QLatin1Char(' ') + text : text;
+    m_text = m_delay.isActive() ? m_text + QLatin1Char(' ') + forTheEar(text) : forTheEar(text);
     m_delay.start();
 }
 
 void Announcer::announceAtOnce(const QString& text) {
     m_delay.stop();
-    m_text = text;
+    m_text = forTheEar(text);
     tell();
 }
 

@@ -21,11 +21,15 @@ public:
     using QWidget::QWidget;
 };
 
+// The text as the ear should have it: an ellipsis is a full stop, and smileys are left out.
+QString forTheEar(const QString& text);
+
 class Announcer : public QWidget {
     Q_OBJECT
 public:
     explicit Announcer(QWidget* parent);
 
+    // What a screen reader was last told.
     QString text() const { return m_text; }
 
     // A screen reader is told a moment after the change: a move disables and enables a score of

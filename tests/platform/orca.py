@@ -24,6 +24,11 @@ from orcalog import OrcaLog
 CELL = r"Row (\d), column (\d): (empty|X, yours|O, yours|X, the computer's|O, the computer's)"
 
 
+def as_heard(text):
+    """A text as it is told: no ellipsis or smiley for a screen reader to read out."""
+    return re.sub(r"\.{2,}|\u2026", ".", re.sub(r"\s*>?[:;]-[()D]", "", text))
+
+
 def press(orca, name):
     """Presses a key; the mark in what Orca presented from which its effect is read."""
     at = orca.mark()
@@ -131,12 +136,12 @@ def whole_game(orca, window, game):
         if "Computer plays" in told:
             check(re.search(r"Computer plays O in row \d, column \d\.", told) is not None,
                   "with the computer's stone and its cell")
-        reply = wait_until(lambda: reply_box.queryText().getText(0, -1))
-        check(reply.strip() in told, "and the reply box's text: %s" % reply.strip())
-        check(re.match(words, brailled) is not None and reply.strip() in brailled,
+        reply = as_heard(wait_until(lambda: reply_box.queryText().getText(0, -1)).strip())
+        check(reply in told, "and the reply box's text: %s" % reply)
+        check(re.match(words, brailled) is not None and reply in brailled,
               "the braille line shows the move and the reply: %s" % brailled)
         if re.search(r"Score: Me \d+, You \d+\.", told):
-            check(re.search(r"I won!!! Wanna play again\?|You won!!! Let's play again!|Draw\.\.\.",
+            check(re.search(r"I won!!! Wanna play again\?|You won!!! Let's play again!|Draw\.",
                             told) is not None, "the end of the game and its words are told")
             break
         if moves == 1:
@@ -174,7 +179,7 @@ def new_game(orca, played):
     mark = press(orca, "n")
     last = played[-1][0].replace("X, yours", "empty")
     focus_on_board_says_cell(orca, mark, last, "the question box closing")
-    check(orca.said(mark, r"^(notification )?Let's start\.\.\. Your turn\.") is not None,
+    check(orca.said(mark, r"^(notification )?Let's start\. Your turn\.") is not None,
           "and the new game is told")
     for name, shown_at in played:
         empty = name.replace("X, yours", "empty")

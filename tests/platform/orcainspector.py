@@ -77,7 +77,7 @@ def inspector(orca, window):
     check(opened is not None, "the inspector's window is spoken")
     # Each line is spoken after it shows and before the display moves on: the next line, or the
     # ratings at 8 s. (How soon, the listening benchmark measures.)
-    staged = [(r"^Welcome to AI secret room!!! Please wait while logging on\.\.\.$", 0, 4),
+    staged = [(r"^Welcome to AI secret room!!! Please wait while logging on\.$", 0, 4),
               (r"^User confirmed\.$", 4, 5), (r"^Password confirmed\.$", 5, 8)]
     for pattern, shows_at, next_at in staged:
         spoken = orca.said(mark, pattern, seconds=10)

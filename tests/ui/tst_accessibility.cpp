@@ -13,6 +13,7 @@
 
 #include <QAccessible>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QtTest>
 
 using namespace morvel;
@@ -237,6 +238,30 @@ private slots:
                     .endsWith(": " + computer + ", the computer's"));
         QVERIFY(isStonePicture(playerPlaysX, window.pictureOf(5)));
         QVERIFY(isStonePicture(!playerPlaysX, window.pictureOf(computerCell)));
+    }
+
+    // What a screen reader is told keeps every word but no sign it would read out: an ellipsis
+    // becomes a full stop and a smiley goes; every comment and every text with an ellipsis.
+    void announcementsAreForTheEar_data() {
+        QTest::addColumn<QString>("text");
+        for (int number : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30})
+            QTest::addRow("comment %d", number) << morvel::comment(number);
+        for (const char* text : {"Let's start... Your turn.", "I'm thinking...", "Draw...",
+                                 "It's your turn...", "Please wait while logging on..."})
+            QTest::newRow(text) << QString::fromUtf8(text);
+    }
+
+    void announcementsAreForTheEar() {
+        QFETCH(QString, text);
+        const QString heard = forTheEar(text);
+        QVERIFY2(!heard.contains("..") && !heard.contains(QChar(0x2026)), qPrintable(heard));
+        QVERIFY2(!heard.contains(QRegularExpression("[:;]-")), qPrintable(heard));
+        const auto words = [](const QString& said) {
+            return said.split(QRegularExpression("[^A-Za-z']+"), Qt::SkipEmptyParts);
+        };
+        QStringList expected = words(text);
+        expected.removeAll("D"); // of the smiley >:-D
+        QCOMPARE(words(heard), expected);
     }
 
     void disabledElementsAreReportedDisabled() {

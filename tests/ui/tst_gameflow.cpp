@@ -5,6 +5,7 @@
 // Whole games through the real window: the player's moves, the computer's answers, the four
 // endings, "New Game" with its question, the locking of the window and the refused close.
 
+#include "elements/announcer.h"
 #include "elements/colorvalue.h"
 #include "support/window.h"
 #include "ui/resources.h"
@@ -22,10 +23,11 @@ void position(Window& window, const QString& cells) {
     window.setBoard(cells, Phase::PlayersTurn);
 }
 
-// The number of a comment text, 0 for any other text.
+// The number of a comment text, as shown or as told, 0 for any other text.
 int commentNumber(const QString& text) {
     for (int number = 1; number <= 30; ++number) {
-        if (!comment(number).isEmpty() && comment(number) == text)
+        if (!comment(number).isEmpty() &&
+            (comment(number) == text || forTheEar(comment(number)) == text))
             return number;
     }
     return 0;
@@ -53,8 +55,7 @@ private slots:
                                             "play again! Winning line: row 1\\. Score: Me 0, "
                                             "You 1\\.";
         QTest::newRow("the player fills the board")
-            << "CPCCPPPC." << 9
-            << "You play X in row 3, column 3\\. Draw\\.\\.\\. Score: Me 0, You 0\\.";
+            << "CPCCPPPC." << 9 << "You play X in row 3, column 3\\. Draw\\. Score: Me 0, You 0\\.";
         QTest::newRow("the computer wins") << "CC.P....." << 6
                                            << "You play X in row 2, column 3\\. Computer plays O "
                                               "in %1\\. (.+) I won!!! Wanna play "
@@ -64,7 +65,7 @@ private slots:
         QTest::newRow("the computer fills the board")
             << "CPCCP.PC." << 6
             << "You play X in row 2, column 3\\. Computer plays O in row 3, column 3\\. "
-               "Draw\\.\\.\\. Score: Me 0, You 0\\.";
+               "Draw\\. Score: Me 0, You 0\\.";
     }
 
     // The end of a won game tells the line the strike shows, for each of the eight lines and
@@ -136,9 +137,9 @@ private slots:
     void newGameIsTold_data() {
         QTest::addColumn<BoxAnswer>("answer");
         QTest::addColumn<QString>("told");
-        QTest::newRow("the player begins") << (BoxAnswer::No) << "Let's start... Your turn.";
+        QTest::newRow("the player begins") << (BoxAnswer::No) << "Let's start. Your turn.";
         QTest::newRow("the computer opens")
-            << (BoxAnswer::Yes) << "Let's start... Computer plays O in row 2, column 2. Your turn.";
+            << (BoxAnswer::Yes) << "Let's start. Computer plays O in row 2, column 2. Your turn.";
     }
 
     void newGameIsTold() {
@@ -172,11 +173,11 @@ private slots:
         QVERIFY2(match.hasMatch(), qPrintable(window.mainWindow->lastAnnouncement()));
         if (pattern.captureCount() == 1) { // the comment, which the reply box shows unless it ended
             const QString said = match.captured(1);
-            QVERIFY2(commentNumber(said) != 0 || said == QStringLiteral("It's your turn..."),
+            QVERIFY2(commentNumber(said) != 0 || said == QStringLiteral("It's your turn."),
                      qPrintable(said));
         }
         if (window.state() == QStringLiteral("player's turn"))
-            QCOMPARE(match.captured(1), window.reply());
+            QCOMPARE(match.captured(1), forTheEar(window.reply()));
     }
 
     void firstClickPlaysWithoutNewGame() {

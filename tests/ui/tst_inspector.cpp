@@ -310,7 +310,7 @@ private slots:
             toldAtYields << toldOfPrinted(inspector);
         };
         releaseOver(window.mainWindow.get());
-        const QString welcome = "Welcome to AI secret room!!! Please wait while logging on...";
+        const QString welcome = "Welcome to AI secret room!!! Please wait while logging on.";
         QCOMPARE(toldAtYields, (QStringList{welcome, "User confirmed.", "Password confirmed."}));
         auto* announcer = inspector.findChild<morvel::Announcer*>();
         QCOMPARE(QAccessible::queryAccessibleInterface(announcer)->role(),

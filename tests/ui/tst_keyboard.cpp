@@ -406,7 +406,7 @@ private slots:
         QTest::newRow("after a depth") << "move, depth"
                                        << "%1 Score: Me 0, You 0.";
         QTest::newRow("while the computer thinks") << "thinking"
-                                                   << "I'm thinking... Score: Me 0, You 0.";
+                                                   << "I'm thinking. Score: Me 0, You 0.";
     }
 
     void repeatKey() {
