@@ -5,7 +5,7 @@
 # Thin wrapper over CMake's presets (CMakePresets.json): the ordinary build in build/ and the one
 # under the sanitizers in build-sanitize/. `make run` and `make test` set up what is missing first.
 
-.PHONY: all deps configure build run test format package bench clean pictures screenshot
+.PHONY: all deps configure build run test format package bench bench-orca clean pictures screenshot
 
 all: build
 
@@ -43,6 +43,16 @@ package: build
 
 bench: build
 	build/bench/morvel-bench
+
+# How long a blind player listens under Orca (bench/listening.py): with this machine's Orca, then
+# with Debian 13's, in a clone of main of its own inside the root that scripts/in-debian-13 makes.
+bench-orca: configure
+	@cmake --build --preset default --target morvel
+	bench/run-listening build/morvel
+	scripts/in-debian-13 sh -c 'cd /root && { [ -d morvel-bench ] || git clone -q /source morvel-bench; } && \
+	    cd morvel-bench && git pull -q --ff-only /source main && scripts/install-deps && \
+	    cmake --preset default >/dev/null && cmake --build --preset default --target morvel && \
+	    bench/run-listening build/morvel'
 
 clean:
 	rm -rf build build-sanitize
