@@ -64,6 +64,10 @@ bool Game::canPlay(int cell) const {
            m_stones.at(cell) == Stone::None;
 }
 
+QString Game::boardInWords() const {
+    return morvel::boardInWords(m_symbols);
+}
+
 QString Game::depthInWords() const {
     return QStringLiteral("Thinking Depth: %1%2").arg(m_depth).arg(m_depthWord);
 }
@@ -103,6 +107,11 @@ void Game::play(int cell) {
     if (m_phase == Phase::GameOver) {
         // Not kept as the last announcement: R still tells how the game ended.
         emit announced(gameOverInWords());
+        return;
+    }
+    if ((m_phase == Phase::Ready || m_phase == Phase::PlayersTurn) &&
+        m_stones.at(cell) != Stone::None) {
+        emit announced(takenInWords(cell));
         return;
     }
     if (!canPlay(cell))

@@ -81,9 +81,12 @@ public:
 
     // A new game: the board is cleared, then `computerOpens` is asked who plays first.
     void newGame(const std::function<bool()>& computerOpens);
-    // The player's stone on `cell`, and the computer's answer unless that ends the game. Once the
-    // game is over, the player is told how to start the next one.
+    // The player's stone on `cell`, and the computer's answer unless that ends the game. On an
+    // occupied cell the player is told it is taken; once the game is over, how to start the next
+    // one.
     void play(int cell);
+    // The whole board in words, for the player to hear at once.
+    QString boardInWords() const;
     // On 1 April every depth is 1.
     void chooseDepth(int depth);
     // Takes effect at once, also for the cells the computer has still to rate.

@@ -46,4 +46,24 @@ QString gameOverInWords() {
     return QStringLiteral("The game is over. New Game, Ctrl+N, starts the next one.");
 }
 
+QString takenInWords(int cell) {
+    QString words = cellPlaceInWords(cell) + QStringLiteral(" is taken.");
+    words[0] = words[0].toUpper();
+    return words;
+}
+
+// A free cell is one short word: the board is heard in about three seconds.
+QString boardInWords(const std::array<Symbol, 10>& symbols) {
+    QStringList rows;
+    for (int row = 0; row < 3; ++row) {
+        QStringList cells;
+        for (int cell = row * 3 + 1; cell <= row * 3 + 3; ++cell)
+            cells << (symbols[cell] == Symbol::X   ? QStringLiteral("X")
+                      : symbols[cell] == Symbol::O ? QStringLiteral("O")
+                                                   : QStringLiteral("free"));
+        rows << cells.join(QLatin1Char(' '));
+    }
+    return QStringLiteral("Board: ") + rows.join(QLatin1String("; ")) + QLatin1Char('.');
+}
+
 } // namespace morvel

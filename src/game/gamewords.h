@@ -6,8 +6,12 @@
 
 // The game's moves and endings in words, as a screen reader tells them.
 
+#include "game/game.h"
+
 #include <QList>
 #include <QString>
+
+#include <array>
 
 namespace morvel {
 
@@ -30,5 +34,11 @@ QString scoreInWords(int computerScore, int playerScore);
 
 // What a key on the board says once a game is over.
 QString gameOverInWords();
+
+// What a key for an occupied cell says: "Row 1, column 2 is taken."
+QString takenInWords(int cell);
+
+// The whole board in one breath, row by row: "Board: X O free; free X free; free free O."
+QString boardInWords(const std::array<Symbol, 10>& symbols);
 
 } // namespace morvel

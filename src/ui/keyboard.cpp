@@ -129,6 +129,9 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
     case KeyAction::RepeatAnnouncement:
         announce(m_game.lastAnnouncement());
         break;
+    case KeyAction::ReadBoard:
+        announce(m_game.boardInWords());
+        break;
     case KeyAction::ListKeys:
         if (key == Qt::Key_F1 && focusWidget() && !focusWidget()->toolTip().isEmpty())
             announce(focusWidget()->toolTip());

@@ -14,7 +14,7 @@
 
 namespace morvel {
 
-enum class KeyAction { None, NewGame, Close, RepeatAnnouncement, ListKeys };
+enum class KeyAction { None, NewGame, Close, RepeatAnnouncement, ReadBoard, ListKeys };
 
 struct Shortcut {
     int key = 0; // Qt::Key; 0 for none
@@ -29,7 +29,7 @@ struct KeyHelp {
     std::array<Shortcut, 2> shortcuts{};
 };
 
-inline constexpr std::array<KeyHelp, 8> keyTable{{
+inline constexpr std::array<KeyHelp, 9> keyTable{{
     {"1 to 9", "play that cell, row by row from the top left, and take the board's cursor there; "
                "with or without Shift (the top row of an AZERTY keyboard plays shifted or not), "
                "and on the keypad"},
@@ -48,7 +48,11 @@ inline constexpr std::array<KeyHelp, 8> keyTable{{
     {"R",
      "tell a screen reader again the last move, new game or end of a game, with the score",
      KeyAction::RepeatAnnouncement,
-     {{{Qt::Key_R}}}},
+     {{{Qt::Key_R, {}, true}}}},
+    {"B",
+     "tell a screen reader the whole board, row by row",
+     KeyAction::ReadBoard,
+     {{{Qt::Key_B, {}, true}}}},
     // Ctrl+? is Shift's on most layouts, and unshifted on some.
     {"Ctrl+?, F1",
      "list these keys in a window of their own, which Escape closes; F1 on \"Doubles\" or "

@@ -419,6 +419,31 @@ int answerTo9(Game& game) {
 class TestGame : public QObject {
     Q_OBJECT
 private slots:
+    // The board in one breath: the symbols the stones show on the player's side, row by row.
+    void boardInWords_data() {
+        QTest::addColumn<QString>("cells");
+        QTest::addColumn<bool>("playerPlaysX");
+        QTest::addColumn<QString>("words");
+        QTest::newRow("empty") << "........." << true
+                               << "Board: free free free; free free free; free free free.";
+        QTest::newRow("the player plays X")
+            << "PC..P...C" << true << "Board: X O free; free X free; free free O.";
+        QTest::newRow("the player plays O")
+            << "PC..P...C" << false << "Board: O X free; free O free; free free X.";
+        QTest::newRow("full") << "CPCCPPPCC" << true << "Board: O X O; O X X; X O O.";
+    }
+
+    void boardInWords() {
+        QFETCH(QString, cells);
+        QFETCH(bool, playerPlaysX);
+        QFETCH(QString, words);
+        FakeServices services;
+        Game game(services);
+        game.chooseSide(playerPlaysX);
+        game.takeUp(board(cells.toStdString()), Phase::PlayersTurn);
+        QCOMPARE(game.boardInWords(), words);
+    }
+
     // A whole game, step by step. Along the way every move the player may not make is tried and
     // must change nothing: a stone on an occupied cell in the player's turn, any move, New Game,
     // a side or a depth while the computer thinks, any move once the game is over.
@@ -483,8 +508,8 @@ private slots:
                 expected << QString::number(cell);
             QCOMPARE(placed, expected);
 
-            // What is refused here changes nothing; once the game is over, each refusal says how
-            // to start the next one.
+            // What is refused here changes nothing; each refusal says that the cell is taken, or
+            // once the game is over, how to start the next one.
             const qsizetype refusedFrom = recorder.all.size();
             QStringList refusals;
             for (int cell = 1; cell <= 9; ++cell) {
@@ -492,6 +517,8 @@ private slots:
                     game.play(cell);
                 if (game.phase() == Phase::GameOver)
                     refusals << QStringLiteral("announced ") + gameOverInWords();
+                else if (now[cell - 1] != QLatin1Char('.'))
+                    refusals << QStringLiteral("announced ") + takenInWords(cell);
             }
             QCOMPARE(recorder.all.mid(refusedFrom), refusals);
             QCOMPARE(cells(game), now);
@@ -504,7 +531,9 @@ private slots:
         QCOMPARE(recorder.of("phase"), s.phases);
         QCOMPARE(recorder.of("reply"), s.replies);
         QStringList announcements = recorder.of("announced");
-        announcements.removeAll(gameOverInWords()); // the refusals, checked above
+        announcements.removeIf([](const QString& words) { // the refusals, checked above
+            return words == gameOverInWords() || words.endsWith(QLatin1String(" is taken."));
+        });
         QCOMPARE(announcements, s.told);
         QCOMPARE(game.reply(), s.replies.last());
         QCOMPARE(game.computerScore(), s.computerScore);

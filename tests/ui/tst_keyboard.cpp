@@ -352,8 +352,11 @@ private slots:
         QTest::newRow("Ctrl+Shift+Q") << int(Qt::Key_Q) << (ctrl | shift) << "closed";
         QTest::newRow("Q") << int(Qt::Key_Q) << 0 << "nothing";
         QTest::newRow("R") << int(Qt::Key_R) << 0 << "repeated";
-        QTest::newRow("Shift+R") << int(Qt::Key_R) << shift << "nothing";
+        QTest::newRow("Shift+R") << int(Qt::Key_R) << shift << "repeated";
         QTest::newRow("Ctrl+R") << int(Qt::Key_R) << ctrl << "nothing";
+        QTest::newRow("B") << int(Qt::Key_B) << 0 << "board";
+        QTest::newRow("Shift+B") << int(Qt::Key_B) << shift << "board";
+        QTest::newRow("Ctrl+B") << int(Qt::Key_B) << ctrl << "nothing";
         QTest::newRow("F1") << int(Qt::Key_F1) << 0 << "key list";
         QTest::newRow("Shift+F1") << int(Qt::Key_F1) << shift << "key list";
         QTest::newRow("Ctrl+F1") << int(Qt::Key_F1) << ctrl << "nothing";
@@ -368,9 +371,10 @@ private slots:
         window.runtime.answers.push_back(BoxAnswer::No);
         QTest::keyClick(window.mainWindow.get(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         const auto* list = window.mainWindow->findChild<QDialog*>("KeyList");
-        const QString seen = !window.runtime.boxes.empty()                      ? "new game"
-                             : !window.mainWindow->isVisible()                  ? "closed"
-                             : list && list->isVisible()                        ? "key list"
+        const QString seen = !window.runtime.boxes.empty()     ? "new game"
+                             : !window.mainWindow->isVisible() ? "closed"
+                             : list && list->isVisible()       ? "key list"
+                             : window.mainWindow->lastAnnouncement().startsWith("Board: ") ? "board"
                              : !window.mainWindow->lastAnnouncement().isEmpty() ? "repeated"
                                                                                 : "nothing";
         QCOMPARE(seen, effect);
@@ -477,14 +481,25 @@ private slots:
         QCOMPARE(window.state(), QStringLiteral("game over"));
     }
 
-    // In the player's turn a digit of an occupied cell stays silent, as before.
-    void occupiedCellInTheGameSaysNothingNew() {
+    // In the player's turn a digit or Space on an occupied cell says that it is taken, and
+    // changes nothing.
+    void occupiedCellSaysItIsTaken_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("its digit") << int(Qt::Key_5);
+        QTest::newRow("Space on it") << int(Qt::Key_Space);
+    }
+
+    void occupiedCellSaysItIsTaken() {
+        QFETCH(int, key);
         Window window;
         focusOn(window, {{Element::Board}});
         QTest::keyClick(window.board(), Qt::Key_5);
-        const QString told = window.mainWindow->lastAnnouncement();
-        QTest::keyClick(window.board(), Qt::Key_5);
-        QCOMPARE(window.mainWindow->lastAnnouncement(), told);
+        const QString stones = window.stones();
+        QTest::keyClick(window.board(), Qt::Key(key));
+        QVERIFY2(window.mainWindow->lastAnnouncement().endsWith("Row 2, column 2 is taken."),
+                 qPrintable(window.mainWindow->lastAnnouncement()));
+        QCOMPARE(window.stones(), stones);
+        QCOMPARE(window.state(), QStringLiteral("player's turn"));
     }
 
     // Ctrl+? and F1 open a window that lists the keys as --help does, with the focus on the
