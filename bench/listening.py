@@ -155,10 +155,10 @@ def print_moves(timeline, tab, moves):
         cell = computer_cell(said, move.at)
         if cell:
             answer = "%12s %9s   %s" % (seconds(cell[1]), seconds(cell[2]), cell[0])
-        elif first(said, END)[0]:
-            answer = "%12s %9s   none: the game is over" % ("", "")
         else:
             answer = "%12s %9s   none" % ("", "")
+        if first(said, END)[0]:
+            answer += "; the game is over"
         if first(said, "You play")[0] is None:
             row, column = (int(move.key) - 1) // 3 + 1, (int(move.key) - 1) % 3 + 1
             taken = first(said, r"^Row %d, column %d: \w, the computer's" % (row, column))[0]
