@@ -2,10 +2,13 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# What the test scripts that read the program over the accessibility bus share: their checks,
-# waiting for a condition, and finding the program and its elements.
+# What the test scripts that read the program over the accessibility bus share: running the
+# program, their checks and the status they end with, waiting for a condition, and finding the
+# program and its elements.
 
+import contextlib
 import re
+import subprocess
 
 import pyatspi
 
@@ -14,10 +17,28 @@ from waiting import wait_until  # noqa: F401 (the scripts take it from here)
 failures = []
 
 
+@contextlib.contextmanager
+def running(argv):
+    """The program that `argv` starts, for a `with` block; when the block ends, however it ends,
+    the program is killed if it still runs, and reaped."""
+    program = subprocess.Popen(argv)
+    try:
+        yield program
+    finally:
+        if program.poll() is None:
+            program.kill()
+        program.wait()
+
+
 def check(condition, what):
     print(("ok   " if condition else "FAIL ") + what)
     if not condition:
         failures.append(what)
+
+
+def exit_status():
+    """What a script's main() returns: 1 if a check failed, else 0."""
+    return 1 if failures else 0
 
 
 def ended_cleanly(program):

@@ -11,11 +11,10 @@
 # Run it inside on-xvfb and on-openbox. Usage: boxesx11.py [--screen-check] PROGRAM [ARGUMENT...]
 
 import re
-import subprocess
 import sys
 
 import xsession
-from atspiclient import check, failures, wait_until
+from atspiclient import check, exit_status, running, wait_until
 from design import PLACES, middle
 from xsession import client_rect, frame_rect, output
 
@@ -96,18 +95,13 @@ def on_the_screen(game):
 
 def main():
     screen_check = sys.argv[1] == "--screen-check"
-    program = subprocess.Popen(sys.argv[2:] if screen_check else sys.argv[1:])
-    try:
+    with running(sys.argv[2:] if screen_check else sys.argv[1:]):
         game = wait_until(xsession.game_window_id)
         check(game is not None, "the game window is on the screen")
         if game is not None:
             xsession.xdotool("windowactivate", "--sync", game, check=False)
             (on_the_screen if screen_check else about_boxes)(game)
-    finally:
-        if program.poll() is None:
-            program.kill()
-        program.wait()
-    return 1 if failures else 0
+    return exit_status()
 
 
 if __name__ == "__main__":

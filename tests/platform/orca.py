@@ -18,7 +18,8 @@ import subprocess
 import sys
 
 import xsession
-from atspiclient import check, descendants, ended_cleanly, failures, game_window, named, wait_until
+from atspiclient import check, descendants, ended_cleanly, exit_status, game_window, named, running
+from atspiclient import wait_until
 from orcalog import OrcaLog
 
 CELL = r"Row (\d), column (\d): (empty|X, yours|O, yours|X, the computer's|O, the computer's)"
@@ -190,26 +191,23 @@ def new_game(orca, played):
 
 def main():
     orca = OrcaLog()
-    program = subprocess.Popen(sys.argv[1:])
-    try:
-        window = game_window()
-        if window is None:
-            return 1
-        game = wait_until(xsession.game_window_id)
-        xsession.xdotool("windowactivate", "--sync", game)
-        check(orca.said(0, r"^Morvel frame") is not None, "Orca speaks the window")
-        first_cells(orca)
-        played = whole_game(orca, window, game)
-        tool_tip(orca)
-        new_game(orca, played)
-        xsession.key("ctrl+q")
-        check(ended_cleanly(program), "Ctrl+Q ends the program")
-    finally:
-        orca.print_transcript()
-        if program.poll() is None:
-            program.kill()
-        program.wait()
-    return 1 if failures else 0
+    with running(sys.argv[1:]) as program:
+        try:
+            window = game_window()
+            if window is None:
+                return 1
+            game = wait_until(xsession.game_window_id)
+            xsession.xdotool("windowactivate", "--sync", game)
+            check(orca.said(0, r"^Morvel frame") is not None, "Orca speaks the window")
+            first_cells(orca)
+            played = whole_game(orca, window, game)
+            tool_tip(orca)
+            new_game(orca, played)
+            xsession.key("ctrl+q")
+            check(ended_cleanly(program), "Ctrl+Q ends the program")
+        finally:
+            orca.print_transcript()  # before the program is killed, should it still run
+    return exit_status()
 
 
 if __name__ == "__main__":

@@ -13,14 +13,14 @@
 # Usage: orcainspector.py PROGRAM [ARGUMENT...]
 
 import re
-import subprocess
 import sys
 import time
 
 import pyatspi
 
 import xsession
-from atspiclient import check, descendants, ended_cleanly, failures, game_window, wait_until
+from atspiclient import check, descendants, ended_cleanly, exit_status, game_window, running
+from atspiclient import wait_until
 from orcalog import OrcaLog
 
 LINES = [(1, 2, 3), (4, 5, 6), (7, 8, 9), (1, 4, 7), (2, 5, 8), (3, 6, 9), (1, 5, 9), (3, 5, 7)]
@@ -149,27 +149,24 @@ def computer_wins(orca, window):
 
 def main():
     orca = OrcaLog()
-    program = subprocess.Popen(sys.argv[1:])
     transcript_from = 0
-    try:
-        window = game_window()
-        if window is None:
-            return 1
-        xsession.xdotool("windowactivate", "--sync", wait_until(xsession.game_window_id))
-        check(orca.said(0, r"^Morvel frame") is not None, "Orca speaks the window")
-        transcript_from = orca.mark() - 1
-        xsession.key("Tab")  # to the board, where Space plays at the end
-        told_again(orca)
-        inspector(orca, window)
-        computer_wins(orca, window)
-        xsession.key("ctrl+q")
-        check(ended_cleanly(program), "Ctrl+Q ends the program")
-    finally:
-        orca.print_transcript(max(transcript_from, 0))
-        if program.poll() is None:
-            program.kill()
-        program.wait()
-    return 1 if failures else 0
+    with running(sys.argv[1:]) as program:
+        try:
+            window = game_window()
+            if window is None:
+                return 1
+            xsession.xdotool("windowactivate", "--sync", wait_until(xsession.game_window_id))
+            check(orca.said(0, r"^Morvel frame") is not None, "Orca speaks the window")
+            transcript_from = orca.mark() - 1
+            xsession.key("Tab")  # to the board, where Space plays at the end
+            told_again(orca)
+            inspector(orca, window)
+            computer_wins(orca, window)
+            xsession.key("ctrl+q")
+            check(ended_cleanly(program), "Ctrl+Q ends the program")
+        finally:
+            orca.print_transcript(max(transcript_from, 0))  # before the program is killed
+    return exit_status()
 
 
 if __name__ == "__main__":

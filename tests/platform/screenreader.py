@@ -11,14 +11,13 @@
 
 import os
 import re
-import subprocess
 import sys
 import time
 
 import pyatspi
 from gi.repository import GLib
 
-from atspiclient import application, check, descendants, failures
+from atspiclient import application, check, descendants, exit_status, running
 
 
 heard = []  # (event type, the element's name after the change)
@@ -209,8 +208,7 @@ def main():
     pyatspi.Registry.registerEventListener(
         listen, "object:property-change:accessible-name", "object:state-changed:checked",
         "object:state-changed:sensitive", "object:text-changed", "object:announcement")
-    program = subprocess.Popen(sys.argv[1:])
-    try:
+    with running(sys.argv[1:]) as program:
         app = wait_for(application)
         check(app is not None, "the program is on the accessibility bus")
         if app is None:
@@ -222,10 +220,7 @@ def main():
         whole_game(window)
         title_bar(program, window)
         print_heard()
-    finally:
-        program.kill()
-        program.wait()
-    return 1 if failures else 0
+    return exit_status()
 
 
 if __name__ == "__main__":

@@ -13,14 +13,14 @@
 # accessibility bus. Run it inside on-xvfb, on-weston-x11 and on-atspi.
 # Usage: waylandboxes.py PROGRAM [ARGUMENT...]
 
-import subprocess
 import sys
 import time
 
 import pyatspi
 
 import xsession
-from atspiclient import application, check, ended_cleanly, failures, game_window, named, wait_until
+from atspiclient import application, check, ended_cleanly, exit_status, game_window, named, running
+from atspiclient import wait_until
 from design import BAR, OUTER_HEIGHT, OUTER_WIDTH, PLACES, TOP_LEFT_CELL, middle
 from waiting import settled
 
@@ -151,8 +151,7 @@ def about(program, window, game_corner):
 
 def main():
     for run in (new_game, about):
-        program = subprocess.Popen(sys.argv[1:])
-        try:
+        with running(sys.argv[1:]) as program:
             window = game_window()
             corner = window and settled(lambda: next(iter(bar_corners(OUTER_WIDTH - 2)), None))
             check(corner is not None, "the game's own title bar is on the screen")
@@ -162,11 +161,7 @@ def main():
                 if close is not None:
                     close.queryAction().doAction(0)
                 check(ended_cleanly(program), "with the boxes answered, Close ends the game")
-        finally:
-            if program.poll() is None:
-                program.kill()
-            program.wait()
-    return 1 if failures else 0
+    return exit_status()
 
 
 if __name__ == "__main__":

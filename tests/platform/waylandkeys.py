@@ -11,12 +11,11 @@
 # Usage: waylandkeys.py PROGRAM [ARGUMENT...]
 
 import re
-import subprocess
 import sys
 import time
 
 import xsession
-from atspiclient import check, ended_cleanly, failures, game_window, named, wait_until
+from atspiclient import check, ended_cleanly, exit_status, game_window, named, running, wait_until
 
 
 def names(window, pattern):
@@ -41,8 +40,7 @@ def whole_game(window):
 
 
 def main():
-    program = subprocess.Popen(sys.argv[1:])
-    try:
+    with running(sys.argv[1:]) as program:
         window = game_window()
         if window is None:
             return 1
@@ -51,11 +49,7 @@ def main():
         whole_game(window)
         xsession.key("ctrl+q")
         check(ended_cleanly(program), "Ctrl+Q ends the program")
-    finally:
-        if program.poll() is None:
-            program.kill()
-        program.wait()
-    return 1 if failures else 0
+    return exit_status()
 
 
 if __name__ == "__main__":

@@ -13,12 +13,11 @@
 # Usage: waylandmouse.py PROGRAM [ARGUMENT...]
 
 import re
-import subprocess
 import sys
 import time
 
 import xsession
-from atspiclient import check, ended_cleanly, failures, game_window, named, wait_until
+from atspiclient import check, ended_cleanly, exit_status, game_window, named, running, wait_until
 from design import BAR, CELLS, CLIENT_WIDTH, CLOSE_BUTTON, INSPECTOR_LINE, INSPECTOR_WIDTH
 from design import MINIMISE_BUTTON, middle
 from waiting import settled
@@ -122,18 +121,13 @@ def staged_display(program, window, corner):
 def main():
     # Each run starts the program afresh and finds its title bar on the screen first.
     for run in (whole_game_and_close, minimise, staged_display):
-        program = subprocess.Popen(sys.argv[1:])
-        try:
+        with running(sys.argv[1:]) as program:
             window = game_window()
             corner = window and bar_corner()
             check(corner is not None, "the window's own title bar is on the screen")
             if corner is not None:
                 run(program, window, corner)
-        finally:
-            if program.poll() is None:
-                program.kill()
-            program.wait()
-    return 1 if failures else 0
+    return exit_status()
 
 
 if __name__ == "__main__":
