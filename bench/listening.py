@@ -44,10 +44,11 @@ class Heard:
 
 
 def press(timeline, key, told=None):
-    """Presses a key; waits for the utterance that `told` finds, if any, then until Orca has said
-    all it was given."""
+    """Presses a key; waits for Orca to take it, which it logs, and for the utterance that `told`
+    finds, if any, then until Orca has said all it was given."""
     start, at = timeline.mark(), timeline.now()
     xsession.key(key)
+    wait_until(lambda: len(timeline.update()) > start, 5)
     if told:
         wait_until(lambda: timeline.said(start, told), 15)
     wait_until(timeline.silent, 30)
