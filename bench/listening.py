@@ -21,6 +21,7 @@ import sys
 import time
 
 import xsession
+from atspiclient import running
 from orcatimeline import WORDS_PER_MINUTE, Timeline, spoken_seconds
 from waiting import wait_until
 
@@ -226,8 +227,7 @@ def version(package):
 def main():
     began = time.monotonic()
     timeline = Timeline()
-    program = subprocess.Popen(sys.argv[1:])
-    try:
+    with running(sys.argv[1:]) as program:
         game = wait_until(xsession.game_window_id)
         if game is None:
             print("the game's window never showed")
@@ -243,18 +243,14 @@ def main():
         xsession.key("ctrl+q")
         wait_until(lambda: program.poll() is not None)
 
-        print("Orca %s, its speech timed by espeak-ng %s at %d words a minute. The computer's "
-              "answers are its own draws: the program takes no seed." % (
-                  version("orca"), version("espeak-ng"), WORDS_PER_MINUTE))
-        print_moves(timeline, tab, moves)
-        print_board(timeline, reads)
-        print_inspector(timeline, opened, shown)
-        print_transcript(timeline, tab)
-        print("The run took %.0f s." % (time.monotonic() - began))
-    finally:
-        if program.poll() is None:
-            program.kill()
-        program.wait()
+    print("Orca %s, its speech timed by espeak-ng %s at %d words a minute. The computer's "
+          "answers are its own draws: the program takes no seed." % (
+              version("orca"), version("espeak-ng"), WORDS_PER_MINUTE))
+    print_moves(timeline, tab, moves)
+    print_board(timeline, reads)
+    print_inspector(timeline, opened, shown)
+    print_transcript(timeline, tab)
+    print("The run took %.0f s." % (time.monotonic() - began))
     return 0
 
 
