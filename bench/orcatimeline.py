@@ -18,7 +18,8 @@ import wave
 from orcalog import BRAILLE, SPEECH
 
 STAMPED = re.compile(r"^(\d\d):(\d\d):(\d\d\.\d+) - (.*)$")
-# Orca's one way to cut speech short: a key press stops what is said and drops what waits.
+# Orca's one way to cut speech short, which stops what is said and drops what waits: at each key,
+# and Orca 48 again as the focus moves.
 INTERRUPT = "DEFAULT: Interrupting presentation"
 # Orca's default rate, 50 of 100, reaches espeak-ng as about 175 words a minute: Orca makes it
 # speech-dispatcher's rate 2, which the espeak-ng module puts 2 % of the way from its normal 170 to
