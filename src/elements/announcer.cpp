@@ -36,12 +36,20 @@ Announcer::Announcer(QWidget* parent)
 
 // A text that comes while the last one waits joins it, so that neither is lost.
 void Announcer::announce(const QString& text) {
-    m_text = m_delay.isActive() ? m_text + QLatin1Char(' ') + forTheEar(text) : forTheEar(text);
+    const bool joins = m_delay.isActive() && !m_overtakable;
+    m_text = joins ? m_text + QLatin1Char(' ') + forTheEar(text) : forTheEar(text);
+    m_overtakable = false;
     m_delay.start();
+}
+
+void Announcer::announceUnlessOvertaken(const QString& text) {
+    announce(text);
+    m_overtakable = true;
 }
 
 void Announcer::announceAtOnce(const QString& text) {
     m_delay.stop();
+    m_overtakable = false;
     m_text = forTheEar(text);
     tell();
 }

@@ -38,11 +38,14 @@ public:
     // Tells `text` at once, in place of what waits: for a program about to block, whose events
     // would not run in time.
     void announceAtOnce(const QString& text);
+    // Tells `text` a moment after, unless something else is to be told by then.
+    void announceUnlessOvertaken(const QString& text);
 
 private:
     void tell();
 
     QString m_text;
+    bool m_overtakable = false; // what waits gives way to the next text
     QTimer m_delay;
     AnnouncementText* m_readable;
 };

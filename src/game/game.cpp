@@ -68,6 +68,11 @@ QString Game::boardInWords() const {
     return morvel::boardInWords(m_symbols);
 }
 
+QString Game::welcomeInWords() const {
+    return m_reply.simplified() + QLatin1Char(' ') + depthInWords() +
+           (m_playerPlaysX ? QStringLiteral(". You play X.") : QStringLiteral(". You play O."));
+}
+
 QString Game::depthInWords() const {
     return QStringLiteral("Thinking Depth: %1%2").arg(m_depth).arg(m_depthWord);
 }

@@ -70,6 +70,8 @@ public:
     SearchStyle style() const { return m_style; }
     // "Thinking Depth: 3 (Very Easy)"; "Thinking Depth: 5 (OK)" until a depth is chosen.
     QString depthInWords() const;
+    // What a sighted player sees of the game before any move: the reply, the depth and the side.
+    QString welcomeInWords() const;
 
     int computerScore() const { return m_computerScore; }
     int playerScore() const { return m_playerScore; }

@@ -188,6 +188,13 @@ void MainWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMaximized))
         setWindowState(windowState() & ~Qt::WindowMaximized);
+    // A screen reader names the window as it first becomes active; the player then hears what a
+    // sighted player sees, unless the game has already been played or told something.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !m_welcomed) {
+        m_welcomed = true;
+        if (m_game.phase() == Phase::Ready && m_announcer->text().isEmpty())
+            m_announcer->announceUnlessOvertaken(m_game.welcomeInWords());
+    }
 }
 
 // The elements are made from the back to the front: each lies above those made before it.

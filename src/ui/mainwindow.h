@@ -119,6 +119,7 @@ private:
     Announcer* m_announcer = nullptr; // tells a screen reader what changed
 
     QList<QWidget*> m_keyboardOrder;                // where Tab goes, in reading order
+    bool m_welcomed = false;                        // once the window has first been active
     std::unique_ptr<InspectorLink> m_inspectorLink; // the inspector and its gesture
 };
 

@@ -199,6 +199,8 @@ def main():
             game = wait_until(xsession.game_window_id)
             xsession.xdotool("windowactivate", "--sync", game)
             check(orca.said(0, r"^Morvel frame") is not None, "Orca speaks the window")
+            check(orca.said(0, r"Welcome!!! Thinking Depth: 5 \(OK\)\. You play X\.$")
+                  is not None, "and what a sighted player sees of the game")
             first_cells(orca)
             played = whole_game(orca, window, game)
             tool_tip(orca)

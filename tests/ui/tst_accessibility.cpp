@@ -330,6 +330,21 @@ private slots:
     // Before Qt has announcements, the move's words are a notification's: its one child reads
     // them, so that Orca puts them on the braille line, and the notification itself has no name,
     // which Orca would speak in their place. Each move has its own words.
+    // As the window first becomes active a screen reader is told what a sighted player sees: the
+    // welcome, the depth and the side. A move made before it is told takes its place.
+    void welcomeAtFirstActivation() {
+        Window window;
+        window.mainWindow->show();
+        window.mainWindow->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.mainWindow.get()));
+        QCOMPARE(window.mainWindow->lastAnnouncement(),
+                 QStringLiteral("Welcome!!! Thinking Depth: 5 (OK). You play X."));
+        window.clickCell(5);
+        const QString told = window.mainWindow->lastAnnouncement();
+        QVERIFY2(told.startsWith("You play X in row 2, column 2.") && !told.contains("Welcome"),
+                 qPrintable(told));
+    }
+
     void announcementsReadTheirOwnWords() {
         Window window;
         window.mainWindow->show();
