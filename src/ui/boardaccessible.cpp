@@ -60,6 +60,12 @@ QAccessibleInterface* CellAccessible::parent() const {
     return QAccessible::queryAccessibleInterface(static_cast<BoardCell*>(widget())->board());
 }
 
+QAccessible::State CellAccessible::state() const {
+    QAccessible::State state = ElementAccessible::state();
+    state.disabled = false;
+    return state;
+}
+
 void* CellAccessible::interface_cast(QAccessible::InterfaceType type) {
     if (type == QAccessible::TableCellInterface)
         return static_cast<QAccessibleTableCellInterface*>(this);

@@ -46,6 +46,9 @@ public:
     CellAccessible(BoardCell* cell, Description description);
 
     QAccessibleInterface* parent() const override;
+    // Never reported disabled: a taken cell says so by its name, and when it is played; Orca 48
+    // would say "grayed" after every cell the player plays.
+    QAccessible::State state() const override;
     void* interface_cast(QAccessible::InterfaceType type) override;
 
     using ElementAccessible::text;

@@ -205,6 +205,9 @@ def main():
             played = whole_game(orca, window, game)
             tool_tip(orca)
             new_game(orca, played)
+            grayed = [entry.text for entry in orca.since(0, "speech")
+                      if re.search(r"\bgrayed\b", entry.text)]
+            check(not grayed, "no played cell is said to be grayed: %s" % grayed)
             xsession.key("ctrl+q")
             check(ended_cleanly(program), "Ctrl+Q ends the program")
         finally:

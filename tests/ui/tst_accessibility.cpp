@@ -264,10 +264,13 @@ private slots:
         QCOMPARE(words(heard), expected);
     }
 
+    // The side labels in a game are reported disabled; a cell never is, taken or not: its name
+    // says whose stone it holds, also once the game is over.
     void disabledElementsAreReportedDisabled() {
         Window window;
         window.clickCell(5);
-        QVERIFY(accessible(window, Element::Cell, 5)->state().disabled);
+        QVERIFY(!window.cell(5)->isEnabled());
+        QVERIFY(!accessible(window, Element::Cell, 5)->state().disabled);
         const int emptyCell = window.stones().indexOf('.') + 1;
         QVERIFY(!accessible(window, Element::Cell, emptyCell)->state().disabled);
         QVERIFY(accessible(window, Element::PlayAsX)->state().disabled);
