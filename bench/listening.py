@@ -6,10 +6,11 @@
 
 # How long a blind player listens under the Orca screen reader at its default settings: one game
 # from the keyboard (Tab to the board, then the cells 5, 1, 3 and 2 by their digits, up to the
-# game's end), the whole board read row by row, and the inspector opened by its key. After each
-# key it listens until Orca has said all it was given, as the player does. It prints the seconds
-# of speech after each key, how soon after a move the computer's cell is heard, the seconds of
-# speech of the board and how long each of the inspector's lines shows before it is heard; then
+# game's end), the whole board read row by row and by its key B, and the inspector opened by its
+# key. After each key it listens until Orca has said all it was given, as the player does. It
+# prints the seconds of speech after each key, how soon after a move the computer's cell is heard,
+# the seconds of speech of the board and how long each of the inspector's lines shows before it
+# is heard; then
 # what Orca spoke and brailled. It reports and fails nothing. Run it inside on-session, on-xvfb,
 # on-openbox, on-atspi and on-orca, as bench/run-listening does.
 # Usage: listening.py PROGRAM [ARGUMENT...]
@@ -181,6 +182,17 @@ def print_board(timeline, reads):
                                    seconds(max(heard, default=None)).strip()))
 
 
+def print_board_key(timeline, read):
+    said = timeline.speech(read.start, read.end)
+    told, _ = first(said, r"^Board: ")
+    if told is None:
+        print("The whole board by B: never told")
+        return
+    print("The whole board by B: %.2f s of speech, its last word %s s after the key" % (
+        sum(event.seconds for event in said),
+        seconds(heard_after(told, len(told.text), read.at)).strip()))
+
+
 def print_inspector(timeline, opened, shown):
     print("The inspector by Shift+F10: %.2f s of speech" % speech_seconds(timeline, opened))
     if len(shown) != len(STOPS):
@@ -238,6 +250,7 @@ def main():
         tab = press(timeline, "Tab")
         moves = play(timeline)
         reads = read_board(timeline, (int(moves[-1].key) - 1) // 3 + 1)
+        board_key = press(timeline, "b")
         opened, shown = open_inspector(timeline)
         xsession.key("Escape")
         xsession.key("ctrl+q")
@@ -248,6 +261,7 @@ def main():
               version("orca"), version("espeak-ng"), WORDS_PER_MINUTE))
     print_moves(timeline, tab, moves)
     print_board(timeline, reads)
+    print_board_key(timeline, board_key)
     print_inspector(timeline, opened, shown)
     print_transcript(timeline, tab)
     print("The run took %.0f s." % (time.monotonic() - began))
