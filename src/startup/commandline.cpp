@@ -10,7 +10,9 @@
 
 #include <QCommandLineParser>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #ifndef MORVEL_VERSION
 #error "MORVEL_VERSION must be defined by the build"
@@ -94,6 +96,15 @@ QString withoutFullStop(QString sentence) {
     return sentence;
 }
 
+// What the help or the version wrote to standard output, as the status: a write that failed
+// (a full disc, a closed pipe) is an error, and says so.
+int statusOfWriting(const char* what) {
+    if (std::fflush(stdout) == 0 && std::ferror(stdout) == 0)
+        return 0;
+    std::fprintf(stderr, "morvel: cannot write the %s: %s\n", what, std::strerror(errno));
+    return 1;
+}
+
 } // namespace
 
 std::optional<int> answerCommandLine(const QStringList& arguments) {
@@ -117,11 +128,11 @@ std::optional<int> answerCommandLine(const QStringList& arguments) {
         std::fputs(usageHead, stdout);
         std::fputs(qPrintable(keysInColumns()), stdout);
         std::fputs(usageTail, stdout);
-        return 0;
+        return statusOfWriting("help");
     }
     if (parser.isSet(options.version)) {
         std::printf("morvel %s\n", MORVEL_VERSION);
-        return 0;
+        return statusOfWriting("version");
     }
     return std::nullopt;
 }

@@ -164,6 +164,30 @@ private slots:
         QCOMPARE(result.out, QStringLiteral("morvel 1.0.0\n"));
     }
 
+    // Help or a version that cannot be written is an error: one line that says so, status 1.
+    void unwritableOutput_data() {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("--help") << "--help"
+                                << "cannot write the help:";
+        QTest::newRow("--version") << "--version"
+                                   << "cannot write the version:";
+    }
+
+    void unwritableOutput() {
+        QFETCH(QString, option);
+        QFETCH(QString, named);
+        QProcess program;
+        program.setStandardOutputFile(QStringLiteral("/dev/full"));
+        program.start(QStringLiteral(MORVEL_PROGRAM), {option});
+        QVERIFY(program.waitForFinished(20000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 1);
+        const QString err = QString::fromLocal8Bit(program.readAllStandardError());
+        QCOMPARE(err.count('\n'), 1);
+        QVERIFY2(err.startsWith("morvel: " + named), qPrintable(err));
+    }
+
     void wrongArguments_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("named");
