@@ -28,11 +28,20 @@ const WindowlessPlatform windowlessPlatforms[] = {
     {"vnc", "would serve the game to anyone on the network, with no password"},
 };
 
+// A list that names no plugin, such as ";" or ":", makes Qt fail with no plugin to blame: the
+// display it then names is not what went wrong.
 std::optional<Refusal> platformRefusal(const QtArguments& qt) {
-    if (qt.platform && qt.platform->trimmed().isEmpty())
+    const bool namesNone = askedPlatforms(qt).isEmpty();
+    if (qt.platform && namesNone)
         return Refusal{QStringLiteral("morvel: -platform needs the name of a Qt platform plugin; "
                                       "try 'morvel --help'"),
                        2};
+    const QString variable = qEnvironmentVariable("QT_QPA_PLATFORM");
+    if (!qt.platform && namesNone && !variable.isEmpty())
+        return Refusal{QStringLiteral("morvel: QT_QPA_PLATFORM \"%1\" names no Qt platform plugin; "
+                                      "give one such as xcb or wayland, or unset it")
+                           .arg(readable(variable)),
+                       1};
     const QString source =
         qt.platform ? QStringLiteral("-platform") : QStringLiteral("QT_QPA_PLATFORM");
     for (const QString& plugin : askedPlatforms(qt)) {
@@ -112,8 +121,11 @@ std::optional<Refusal> fileLimitRefusal() {
 QStringList askedPlatforms(const QtArguments& qt) {
     const QString asked = qt.platform.value_or(qEnvironmentVariable("QT_QPA_PLATFORM"));
     QStringList plugins;
-    for (const QString& entry : asked.split(QLatin1Char(';'), Qt::SkipEmptyParts))
-        plugins << entry.section(QLatin1Char(':'), 0, 0).trimmed().toLower();
+    for (const QString& entry : asked.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QString plugin = entry.section(QLatin1Char(':'), 0, 0).trimmed().toLower();
+        if (!plugin.isEmpty())
+            plugins << plugin;
+    }
     return plugins;
 }
 

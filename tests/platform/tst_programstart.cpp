@@ -199,6 +199,8 @@ private slots:
         QTest::newRow("a value for an option without one")
             << QStringList{"--help=x"} << "after '--help'; try";
         QTest::newRow("an argument") << QStringList{"board.txt"} << "'board.txt';";
+        QTest::newRow("-platform that names no plugin")
+            << QStringList{"-platform", ";"} << "-platform needs the name of a Qt platform plugin";
     }
 
     void wrongArguments() {
@@ -248,6 +250,13 @@ private slots:
             << QStringList{"-platform", "nonexistent"} << QStringList()
             << "morvel: cannot load the Qt platform plugin \"nonexistent\" (Could not find the Qt "
                "platform plugin \"nonexistent\" in \"\")";
+        // The display works; the list of platforms is what names nothing.
+        const QString display = qEnvironmentVariable("DISPLAY");
+        for (const char* list : {";", ":", " ; :wayland-egl"})
+            QTest::addRow("QT_QPA_PLATFORM \"%s\" on a working display", list)
+                << QStringList() << QStringList{"DISPLAY", display, "QT_QPA_PLATFORM", list}
+                << QStringLiteral("morvel: QT_QPA_PLATFORM \"%1\" names no Qt platform plugin; ")
+                       .arg(QLatin1String(list));
         QTest::newRow("a framebuffer that is not there")
             << QStringList()
             << QStringList{"QT_QPA_PLATFORM", "linuxfb", "QT_QPA_FB_DEV", "/nowhere"}
