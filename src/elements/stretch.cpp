@@ -41,9 +41,10 @@ std::vector<std::vector<Share>> shares(int length, int pictureLength) {
 
 } // namespace
 
+// A size too large to allocate gives a null image, which paints nothing.
 QImage stretched(const QImage& picture, QSize size) {
     QImage result(size, QImage::Format_RGB32);
-    if (picture.isNull() || size.isEmpty())
+    if (picture.isNull() || result.isNull())
         return result;
     for (int y = 0; y < size.height(); ++y) {
         const int pictureY = pixelUnder(y, size.height(), picture.height());
@@ -56,7 +57,7 @@ QImage stretched(const QImage& picture, QSize size) {
 
 QImage averaged(const QImage& picture, QSize size) {
     QImage result(size, QImage::Format_RGB32);
-    if (picture.isNull() || size.isEmpty())
+    if (picture.isNull() || result.isNull())
         return result;
     std::vector<float> grey(static_cast<size_t>(picture.width()) * picture.height());
     for (int y = 0; y < picture.height(); ++y) {

@@ -84,6 +84,23 @@ std::optional<Refusal> scaleRefusal() {
             return scaleRefused(
                 QStringLiteral("QT_SCALE_FACTOR \"%1\"").arg(readable(everyScreen)));
     }
+    // Qt takes a font resolution for a scale too: 96 dots an inch is 1.
+    const QString fontDpi = qEnvironmentVariable("QT_FONT_DPI");
+    if (!fontDpi.isEmpty()) {
+        bool isNumber = false;
+        const double fontScale = fontDpi.toDouble(&isNumber) / 96;
+        if (!isNumber || !isUsableScale(fontScale))
+            return Refusal{QStringLiteral("morvel: QT_FONT_DPI \"%1\" is no font resolution for a "
+                                          "screen; give a number from %2 to %3")
+                               .arg(readable(fontDpi))
+                               .arg(smallestScale * 96)
+                               .arg(largestScale * 96),
+                           1};
+        if (!isUsableScale(common * fontScale))
+            return scaleRefused(
+                QStringLiteral("QT_SCALE_FACTOR \"%1\" times QT_FONT_DPI \"%2\" / 96")
+                    .arg(readable(everyScreen), readable(fontDpi)));
+    }
     const QString perScreen = qEnvironmentVariable("QT_SCREEN_SCALE_FACTORS");
     for (const QString& entry : perScreen.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
         const QString factor = entry.section(QLatin1Char('='), -1);

@@ -288,6 +288,15 @@ private slots:
             QTest::addRow("QT_SCALE_FACTOR=%s", factor)
                 << QStringList() << QStringList{"QT_SCALE_FACTOR", factor} << 1
                 << scale.arg("QT_SCALE_FACTOR", factor);
+        const QString fontDpi = QStringLiteral("morvel: QT_FONT_DPI \"%1\" is no font resolution "
+                                               "for a screen; give a number from 48 to 768\n");
+        for (const char* dpi : {"50000", "12000", "769", "47", "0", "dpi"})
+            QTest::addRow("QT_FONT_DPI=%s", dpi)
+                << QStringList() << QStringList{"QT_FONT_DPI", dpi} << 1 << fontDpi.arg(dpi);
+        QTest::newRow("QT_FONT_DPI with QT_SCALE_FACTOR")
+            << QStringList() << QStringList{"QT_SCALE_FACTOR", "4", "QT_FONT_DPI", "384"} << 1
+            << "morvel: QT_SCALE_FACTOR \"4\" times QT_FONT_DPI \"384\" / 96 is no scale for a "
+               "screen; give a number from 0.5 to 8\n";
         QTest::newRow("one screen's factor of several")
             << QStringList() << QStringList{"QT_SCREEN_SCALE_FACTORS", "1;screen=1e9"} << 1
             << scale.arg("QT_SCREEN_SCALE_FACTORS", "1e9");
@@ -357,6 +366,8 @@ private slots:
             << QStringList{"-style", "fusion"} << QStringList() << -1 << QString();
         QTest::newRow("-platform=xcb")
             << QStringList{"-platform=xcb"} << QStringList() << -1 << QString();
+        QTest::newRow("QT_FONT_DPI=96")
+            << QStringList() << QStringList{"QT_FONT_DPI", "96"} << -1 << QString();
         QTest::newRow("QT_SCALE_FACTOR=1.0")
             << QStringList() << QStringList{"QT_SCALE_FACTOR", "1.0"} << -1 << QString();
     }

@@ -8,6 +8,7 @@
 
 #include "elements/colorvalue.h"
 #include "elements/frame.h"
+#include "elements/stretch.h"
 #include "support/window.h"
 #include "ui/resources.h"
 
@@ -411,6 +412,16 @@ private slots:
         auto* box = window.element<ImageBox>(element);
         box->setPicture(morvel::picture(picture));
         QVERIFY(showsStretched(painted(window, box), picture));
+    }
+
+    // A picture too large to make, at a scale beyond any screen, comes back empty instead of
+    // being drawn into memory that was never had; both ways of stretching.
+    void tooLargeAPictureIsEmpty() {
+        const QImage picture = morvel::picture(1).bitmap.toImage();
+        QVERIFY(!picture.isNull());
+        const QSize huge(100'000'000, 1);
+        QVERIFY(stretched(picture, huge).isNull());
+        QVERIFY(averaged(picture, huge).isNull());
     }
 
     // The blank picture turns a cell white over the grid.
