@@ -60,7 +60,7 @@ bool InspectorLink::eventFilter(QObject* watched, QEvent* event) {
     if (watched != &m_window)
         return false;
     if (event->type() == QEvent::KeyPress && isOpeningKey(*static_cast<QKeyEvent*>(event))) {
-        inspector().openWithLogOnDisplay(true);
+        open(true);
         return true;
     }
     if (event->type() == QEvent::MouseButtonPress) {
@@ -80,8 +80,18 @@ bool InspectorLink::eventFilter(QObject* watched, QEvent* event) {
     const bool fromBackground = std::exchange(m_rightPressOnBackground, false);
     if (release->button() == Qt::RightButton && keys == Qt::ShiftModifier && overBackground &&
         fromBackground)
-        inspector().openWithLogOnDisplay();
+        open(false);
     return true;
+}
+
+// Only from the shown window, and once at a time: a press while the display plays, whose yields
+// let it through, does nothing.
+void InspectorLink::open(bool fromKeyboard) {
+    if (!m_window.isVisible() || m_opening)
+        return;
+    m_opening = true;
+    inspector().openWithLogOnDisplay(fromKeyboard);
+    m_opening = false;
 }
 
 } // namespace morvel

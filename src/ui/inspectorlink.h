@@ -36,6 +36,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void open(bool fromKeyboard);
     bool isBareBackground(QPoint position) const;
     static bool isOpeningKey(const QKeyEvent& key);
 
@@ -44,6 +45,7 @@ private:
     Runtime& m_runtime;
     QPointer<Inspector> m_inspector;
     bool m_rightPressOnBackground = false; // the gesture began on the background
+    bool m_opening = false;                // while the staged display plays
 };
 
 } // namespace morvel

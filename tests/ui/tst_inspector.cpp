@@ -13,6 +13,8 @@
 #include <QAccessible>
 #include <QtTest>
 
+#include <utility>
+
 using morvel::Inspector;
 using morvel::test::Window;
 
@@ -299,6 +301,44 @@ private slots:
         }
     }
 
+    // The display plays once at a time and only from the shown game: a key or the gesture during
+    // it, and the key once the game is closed, open nothing more.
+    void opensOnceAndOnlyFromTheGame_data() {
+        QTest::addColumn<QString>("then");
+        QTest::newRow("Shift+F10 during the display") << "key";
+        QTest::newRow("the gesture during the display") << "gesture";
+        QTest::newRow("Shift+F10 after Ctrl+Q") << "closed";
+    }
+
+    void opensOnceAndOnlyFromTheGame() {
+        QFETCH(QString, then);
+        Window window;
+        window.mainWindow->show();
+        window.mainWindow->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.mainWindow.get()));
+        if (then == "closed") {
+            QTest::keyClick(window.mainWindow.get(), Qt::Key_Q, Qt::ControlModifier);
+            QVERIFY(!window.mainWindow->isVisible());
+            QTest::keyClick(window.mainWindow.get(), Qt::Key_F10, Qt::ShiftModifier);
+            QVERIFY(window.runtime.sleeps.empty());
+            QVERIFY(!window.mainWindow->loadedInspector() ||
+                    !window.mainWindow->loadedInspector()->isVisible());
+            return;
+        }
+        bool pressed = false;
+        window.runtime.onYield = [&] {
+            if (std::exchange(pressed, true))
+                return;
+            if (then == "key")
+                QTest::keyClick(window.mainWindow.get(), Qt::Key_F10, Qt::ShiftModifier);
+            else
+                releaseOver(window.mainWindow.get());
+        };
+        QTest::keyClick(window.mainWindow.get(), Qt::Key_F10, Qt::ShiftModifier);
+        QVERIFY(pressed);
+        QCOMPARE(window.runtime.sleeps, (std::vector<int>{4000, 1000, 3000}));
+    }
+
     // The lines printed before a wait are told together as the display stops to wait, so they
     // have been told when the yield lets them appear; the empty line is not.
     void printedLinesAreTold() {
@@ -512,20 +552,6 @@ private slots:
         QVERIFY(window.runtime.sleeps.empty());
         QVERIFY(!window.mainWindow->loadedInspector());
         QVERIFY(!window.mainWindow->isVisible());
-    }
-
-    // A gesture during the first wait runs a whole second display at the next yield.
-    void secondGestureDuringTheDisplay() {
-        Window window;
-        window.mainWindow->show();
-        bool again = true;
-        window.runtime.onYield = [&] {
-            if (std::exchange(again, false))
-                releaseOver(window.mainWindow.get());
-        };
-        releaseOver(window.mainWindow.get());
-        QCOMPARE(window.runtime.sleeps, (std::vector<int>{4000, 1000, 3000, 4000, 1000, 3000}));
-        QVERIFY(gridShown(window.mainWindow->inspector()));
     }
 };
 
