@@ -391,6 +391,26 @@ private slots:
         QCOMPARE(place, placeWithNothingGiven());
     }
 
+    // The ends of the scales that start-up offers start the game, its window that many times its
+    // designed size.
+    void scalesAtTheEndsStart_data() {
+        QTest::addColumn<QStringList>("variables");
+        QTest::addColumn<double>("scale");
+        QTest::newRow("QT_SCALE_FACTOR=0.5") << QStringList{"QT_SCALE_FACTOR", "0.5"} << 0.5;
+        QTest::newRow("QT_SCALE_FACTOR=8") << QStringList{"QT_SCALE_FACTOR", "8"} << 8.0;
+        QTest::newRow("QT_FONT_DPI=768") << QStringList{"QT_FONT_DPI", "768"} << 8.0;
+    }
+
+    void scalesAtTheEndsStart() {
+        QFETCH(QStringList, variables);
+        QFETCH(double, scale);
+        QRect place;
+        const Run result = playerRun({}, variablesFrom(variables), &place);
+        QCOMPARE(result.err, QString());
+        QCOMPARE(result.status, 0);
+        QCOMPARE(place.width(), qRound(placeWithNothingGiven().width() * scale));
+    }
+
     // With too few files allowed open Qt would stop before it shows a window and wait for ever.
     void tooFewFiles() {
         Started started({}, {}, true, 8);
