@@ -128,8 +128,17 @@ def game_moved(game_corner, box):
     return moved or game_corner
 
 
+def click_opening(point, title, tries=3):
+    """Clicks `point` until the box `title` opens: weston 14 fades a new window in and drops a
+    click made during the fade, which a quick reading of the screen can catch."""
+    for _ in range(tries):
+        xsession.click(*point)
+        if wait_until(lambda: box_named(title), 3):
+            return
+
+
 def new_game(program, window, game_corner):
-    xsession.click(*on_game(game_corner, PLACES["New Game"]))
+    click_opening(on_game(game_corner, PLACES["New Game"]), "First?")
     shown = box_over_the_game(program, game_corner, "First?")
     if shown is None:
         return
@@ -139,7 +148,7 @@ def new_game(program, window, game_corner):
 
 
 def about(program, window, game_corner):
-    xsession.click(*on_game(game_corner, PLACES["About"]))
+    click_opening(on_game(game_corner, PLACES["About"]), "About")
     for title in ("About", "Morvel", "AAAAAAAARGH!!!"):
         shown = box_over_the_game(program, game_corner, title)
         if shown is None:
