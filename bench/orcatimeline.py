@@ -15,7 +15,7 @@ import subprocess
 import tempfile
 import wave
 
-from orcalog import BRAILLE, SPEECH
+from orcalog import BRAILLE, SPEECH, LogTail
 
 STAMPED = re.compile(r"^(\d\d):(\d\d):(\d\d\.\d+) - (.*)$")
 # Orca's one way to cut speech short, which stops what is said and drops what waits: at each key,
@@ -57,9 +57,8 @@ class Timeline:
     with the time of day, which this clock reads too."""
 
     def __init__(self, path=None):
-        self.path = path or os.environ["ORCA_SPEECH"]
+        self._log = LogTail(path or os.environ["ORCA_SPEECH"])
         self.events = []
-        self._read = 0  # bytes
         self._origin = self._time_of_day()
 
     def _time_of_day(self):
@@ -75,12 +74,7 @@ class Timeline:
 
     def update(self):
         """All events so far, the utterances scheduled as `schedule` says."""
-        with open(self.path, "rb") as log:
-            log.seek(self._read)
-            data = log.read()
-        complete = data[:data.rfind(b"\n") + 1]
-        self._read += len(complete)
-        for line in complete.decode(errors="replace").splitlines():
+        for line in self._log.new_lines():
             stamped = STAMPED.match(line)
             if not stamped:
                 continue

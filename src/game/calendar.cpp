@@ -35,14 +35,4 @@ bool isToday(Occasion occasion, const GameServices& services) {
     return false;
 }
 
-std::vector<Occasion> startUpOccasions(const GameServices& services) {
-    std::vector<Occasion> today;
-    for (const Occasion occasion :
-         {Occasion::DayOff, Occasion::PellarysBirthday, Occasion::GorvanesBirthday}) {
-        if (isToday(occasion, services))
-            today.push_back(occasion);
-    }
-    return today;
-}
-
 } // namespace morvel

@@ -6,8 +6,6 @@
 
 // The days of the year that change what the program does, whatever the year.
 
-#include <vector>
-
 namespace morvel {
 
 class GameServices;
@@ -20,8 +18,5 @@ enum class Occasion {
 };
 
 bool isToday(Occasion occasion, const GameServices& services);
-
-// Today's occasions at start-up, in the order they are met.
-std::vector<Occasion> startUpOccasions(const GameServices& services);
 
 } // namespace morvel

@@ -60,8 +60,7 @@ Board Game::board() const {
 }
 
 bool Game::canPlay(int cell) const {
-    return (m_phase == Phase::Ready || m_phase == Phase::PlayersTurn) &&
-           m_stones.at(cell) == Stone::None;
+    return isPlayersTurn() && m_stones.at(cell) == Stone::None;
 }
 
 QString Game::boardInWords() const {
@@ -114,8 +113,7 @@ void Game::play(int cell) {
         emit announced(gameOverInWords());
         return;
     }
-    if ((m_phase == Phase::Ready || m_phase == Phase::PlayersTurn) &&
-        m_stones.at(cell) != Stone::None) {
+    if (isPlayersTurn() && m_stones.at(cell) != Stone::None) {
         emit announced(takenInWords(cell));
         return;
     }

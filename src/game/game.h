@@ -118,6 +118,8 @@ signals:
 private:
     class Search;
 
+    bool isPlayersTurn() const { return m_phase == Phase::Ready || m_phase == Phase::PlayersTurn; }
+
     void enter(Phase phase);
     void setReply(const QString& reply);
     void placeStone(int cell, Stone stone, int picture);

@@ -100,45 +100,64 @@ bool BoardView::eventFilter(QObject* watched, QEvent* event) {
     }
     if (event->type() != QEvent::KeyPress)
         return false;
-    auto* key = static_cast<QKeyEvent*>(event);
-    if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (!isBoardKey(*key))
         return false;
-    if ((key->key() == Qt::Key_Space || key->key() == Qt::Key_Return ||
-         key->key() == Qt::Key_Enter) &&
-        key->isAutoRepeat())
-        return true;
-    return answerKey(key->key());
+    const bool plays =
+        key->key() == Qt::Key_Space || key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    if (!(plays && key->isAutoRepeat()))
+        answerKey(key->key());
+    return true;
 }
 
-bool BoardView::answerKey(int key) {
+bool BoardView::isBoardKey(const QKeyEvent& key) {
+    if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    switch (key.key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void BoardView::answerKey(int key) {
     const int row = (m_cursor - 1) / 3;
     const int column = (m_cursor - 1) % 3;
     switch (key) {
     case Qt::Key_Left:
         moveCursor(row * 3 + std::max(column - 1, 0) + 1);
-        return true;
+        break;
     case Qt::Key_Right:
         moveCursor(row * 3 + std::min(column + 1, 2) + 1);
-        return true;
+        break;
     case Qt::Key_Up:
         moveCursor(std::max(row - 1, 0) * 3 + column + 1);
-        return true;
+        break;
     case Qt::Key_Down:
         moveCursor(std::min(row + 1, 2) * 3 + column + 1);
-        return true;
+        break;
     case Qt::Key_Home:
         moveCursor(1);
-        return true;
+        break;
     case Qt::Key_End:
         moveCursor(9);
-        return true;
+        break;
     case Qt::Key_Space:
     case Qt::Key_Return:
     case Qt::Key_Enter:
         playCell(m_cursor);
-        return true;
+        break;
     default:
-        return false;
+        break;
     }
 }
 

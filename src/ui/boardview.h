@@ -17,6 +17,8 @@
 
 #include <array>
 
+class QKeyEvent;
+
 namespace morvel {
 
 class BoardCell;
@@ -43,6 +45,10 @@ public:
     // The player chose `cell`, by a click or a key.
     void playCell(int cell);
 
+    // The keys the board answers with the focus on it: the arrows, Home, End, Space and Return,
+    // without a modifier.
+    static bool isBoardKey(const QKeyEvent& key);
+
     // One of the four board pictures, at random.
     void showAnyPicture();
     // An empty board with no line struck through.
@@ -59,7 +65,7 @@ protected:
 private:
     void moveCursor(int cell);
     void showStone(int cell, int picture);
-    bool answerKey(int key);
+    void answerKey(int key);
 
     const Game& m_game;
     Runtime& m_runtime;

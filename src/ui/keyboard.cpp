@@ -32,26 +32,6 @@ int topRowCell(const QKeyEvent* event) {
     return keycode >= 10 && keycode <= 18 ? int(keycode) - 9 : 0;
 }
 
-// The keys the board answers with the focus on it: the arrows, Home, End, Space and Return.
-bool isBoardKey(const QKeyEvent* event) {
-    if ((event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
-        return false;
-    switch (event->key()) {
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-    case Qt::Key_Home:
-    case Qt::Key_End:
-    case Qt::Key_Space:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return true;
-    default:
-        return false;
-    }
-}
-
 // The action of the key table's row whose shortcut the event is.
 KeyAction shortcutAction(const QKeyEvent* event) {
     for (const KeyHelp& row : keyTable) {
@@ -106,7 +86,8 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
     const int cell = key >= Qt::Key_1 && key <= Qt::Key_9 ? key - Qt::Key_0 : topRowCell(event);
     const bool onBareWindow =
         !focusWidget() || focusWidget() == this || focusWidget() == m_clientArea;
-    if (onBareWindow && ((modifiers == Qt::NoModifier && cell != 0) || isBoardKey(event))) {
+    if (onBareWindow &&
+        ((modifiers == Qt::NoModifier && cell != 0) || BoardView::isBoardKey(*event))) {
         // The first key of a game played from the keyboard brings the focus to the board.
         m_board->focusStop().setFocus(Qt::OtherFocusReason);
         if (cell == 0) {

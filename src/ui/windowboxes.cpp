@@ -27,6 +27,7 @@ struct OccasionBox {
     const char* title = "";
 };
 
+// The boxes of start-up, in the order they show.
 const OccasionBox occasionBoxes[] = {
     {Occasion::DayOff, "I'm sorry but today it's my day off... Come back tommorow.",
      BoxStyle{.icon = BoxIcon::Information}, "Oh it's Oct 18!!!"},
@@ -41,15 +42,13 @@ void MainWindow::prepareToShow() {
     // The first draw of the run: nothing has reseeded the generator yet.
     m_board->showAnyPicture();
 
-    for (const Occasion occasion : startUpOccasions(m_services)) {
-        for (const OccasionBox& box : occasionBoxes) {
-            if (box.occasion != occasion)
-                continue;
-            m_runtime.messageBox(*this, QString::fromUtf8(box.text), box.style,
-                                 QString::fromUtf8(box.title));
-            if (occasion == Occasion::DayOff)
-                m_runtime.end();
-        }
+    for (const OccasionBox& box : occasionBoxes) {
+        if (!isToday(box.occasion, m_services))
+            continue;
+        m_runtime.messageBox(*this, QString::fromUtf8(box.text), box.style,
+                             QString::fromUtf8(box.title));
+        if (box.occasion == Occasion::DayOff)
+            m_runtime.end();
     }
 }
 

@@ -19,6 +19,22 @@ BRAILLE = re.compile(r"BRAILLE LINE:  '(.*)'$")
 VISIBLE = re.compile(r"VISIBLE:  '(.*)', cursor=\d+")
 
 
+class LogTail:
+    """The lines a growing log has gained since the last reading, each whole."""
+
+    def __init__(self, path):
+        self.path = path
+        self._read = 0  # bytes
+
+    def new_lines(self):
+        with open(self.path, "rb") as log:
+            log.seek(self._read)
+            data = log.read()
+        complete = data[:data.rfind(b"\n") + 1]
+        self._read += len(complete)
+        return complete.decode(errors="replace").splitlines()
+
+
 @dataclasses.dataclass
 class Entry:
     when: float  # when it was first read, in seconds of time.monotonic()
@@ -31,20 +47,14 @@ class OrcaLog:
     """Orca's speech and braille lines in order, each stamped with the time it was first read."""
 
     def __init__(self, path=None):
-        self.path = path or os.environ["ORCA_SPEECH"]
+        self._log = LogTail(path or os.environ["ORCA_SPEECH"])
         self.entries = []
-        self._read = 0  # bytes
         self._after_braille = False  # whether the last line read was a braille line
 
     def update(self):
         """All entries so far."""
-        with open(self.path, "rb") as log:
-            log.seek(self._read)
-            data = log.read()
-        complete = data[:data.rfind(b"\n") + 1]
-        self._read += len(complete)
         now = time.monotonic()
-        for line in complete.decode(errors="replace").splitlines():
+        for line in self._log.new_lines():
             speech, braille = SPEECH.search(line), BRAILLE.search(line)
             visible = VISIBLE.search(line)
             if speech:
