@@ -4,6 +4,8 @@
 
 #include "inspector/ratingstable.h"
 
+#include "elements/gridcursor.h"
+
 #include "elements/label.h"
 
 #include <QKeyEvent>
@@ -39,34 +41,13 @@ void RatingsTable::focusCurrent() {
 }
 
 void RatingsTable::keyPressEvent(QKeyEvent* event) {
-    const int row = m_current / 3;
-    const int column = m_current % 3;
-    if (event->modifiers() & ~Qt::KeypadModifier) {
+    const std::optional<int> next = (event->modifiers() & ~Qt::KeypadModifier)
+                                        ? std::nullopt
+                                        : gridCursorAfter(m_current, event->key());
+    if (next)
+        moveTo(*next);
+    else
         event->ignore();
-        return;
-    }
-    switch (event->key()) {
-    case Qt::Key_Left:
-        moveTo(row * 3 + std::max(column - 1, 0));
-        break;
-    case Qt::Key_Right:
-        moveTo(row * 3 + std::min(column + 1, 2));
-        break;
-    case Qt::Key_Up:
-        moveTo(std::max(row - 1, 0) * 3 + column);
-        break;
-    case Qt::Key_Down:
-        moveTo(std::min(row + 1, 2) * 3 + column);
-        break;
-    case Qt::Key_Home:
-        moveTo(0);
-        break;
-    case Qt::Key_End:
-        moveTo(8);
-        break;
-    default:
-        event->ignore();
-    }
 }
 
 void RatingsTable::moveTo(int index) {

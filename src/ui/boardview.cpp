@@ -5,6 +5,7 @@
 #include "ui/boardview.h"
 
 #include "elements/accessibilityevents.h"
+#include "elements/gridcursor.h"
 #include "elements/imagebox.h"
 #include "engine/numbers.h"
 #include "game/game.h"
@@ -13,8 +14,6 @@
 #include "ui/resources.h"
 
 #include <QKeyEvent>
-
-#include <algorithm>
 
 namespace morvel {
 
@@ -130,35 +129,10 @@ bool BoardView::isBoardKey(const QKeyEvent& key) {
 }
 
 void BoardView::answerKey(int key) {
-    const int row = (m_cursor - 1) / 3;
-    const int column = (m_cursor - 1) % 3;
-    switch (key) {
-    case Qt::Key_Left:
-        moveCursor(row * 3 + std::max(column - 1, 0) + 1);
-        break;
-    case Qt::Key_Right:
-        moveCursor(row * 3 + std::min(column + 1, 2) + 1);
-        break;
-    case Qt::Key_Up:
-        moveCursor(std::max(row - 1, 0) * 3 + column + 1);
-        break;
-    case Qt::Key_Down:
-        moveCursor(std::min(row + 1, 2) * 3 + column + 1);
-        break;
-    case Qt::Key_Home:
-        moveCursor(1);
-        break;
-    case Qt::Key_End:
-        moveCursor(9);
-        break;
-    case Qt::Key_Space:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        playCell(m_cursor);
-        break;
-    default:
-        break;
-    }
+    if (const std::optional<int> next = gridCursorAfter(m_cursor - 1, key))
+        moveCursor(*next + 1);
+    else
+        playCell(m_cursor); // Space, Return or Enter
 }
 
 } // namespace morvel
