@@ -41,8 +41,12 @@ package: build
 	cd build && cpack -G DEB -B package
 	@ls build/package/morvel_*.deb
 
+# The engine's search (bench/search_bench.cpp), then the game's start-up against two floor programs
+# on a private X server, with this machine's fonts and with a large set (bench/startup/startup.py).
 bench: build
 	build/bench/morvel-bench
+	@cmake --build --preset default --target startup-bench
+	bench/startup/startup.py build
 
 # How long a blind player listens under Orca (bench/listening.py): with this machine's Orca, then
 # with Debian 13's, in a clone of main of its own inside the root that scripts/in-debian-13 makes.
