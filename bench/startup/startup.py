@@ -8,10 +8,11 @@
 # game's size with one caption in the game's face and one picture (startup-floor-window), and an
 # empty window (startup-floor-empty). On a private Xvfb without a window manager, so that a
 # window maps the moment its program asks and no manager's own work is timed, each round starts
-# the three in turn through tests/support/on-a-plain-day and times the start of the process to
-# the map of its top-level window as the X server reports it (startup-mapwatch); 1.5 s later it
-# reads the process's resident memory and closes it. Then the same again with Debian's Noto fonts
-# beside the system's, unpacked into the build tree and named by a private fontconfig file.
+# the three in turn through tests/support/on-a-plain-day, the fixed date kept off the file times,
+# and times the start of the process to the map of its top-level window as the X server reports
+# it (startup-mapwatch); 1.5 s later it reads the process's resident memory and closes it. Then
+# the same again with Debian's Noto fonts beside the system's, unpacked into the build tree and
+# named by a private fontconfig file.
 # It reports and never fails a build: where the large font set cannot be had, it says so.
 # Usage: startup.py [--rounds N] [--source DIR] BUILD_DIR
 
@@ -165,6 +166,9 @@ def main():
     display = Display(os.path.join(floors, "startup-mapwatch"))
     environment = {**os.environ, "DISPLAY": display.name, "QT_QPA_PLATFORM": "xcb"}
     environment.pop("SESSION_MANAGER", None)
+    # The fixed date would otherwise shift the file times that fontconfig reads, and it would scan
+    # every font again at each start: a cost no player meets.
+    environment["NO_FAKE_STAT"] = "1"
     try:
         morvel = [plain_day, os.path.join(build, "morvel")]
         # A first start, untimed, warms the caches and tells the game window's size.
@@ -178,8 +182,8 @@ def main():
             "floor a": [plain_day, os.path.join(floors, "startup-floor-empty")],
         }
         print("Xvfb without a window manager, %d rounds, each program started through "
-              "on-a-plain-day; floor b: a %dx%d window, one caption, one picture; floor a: an "
-              "empty window." % (arguments.rounds, width, height))
+              "on-a-plain-day with NO_FAKE_STAT=1;\nfloor b: a %dx%d window, one caption, one "
+              "picture; floor a: an empty window." % (arguments.rounds, width, height))
         report("The machine's fonts (%d faces):" % face_count(environment),
                *run_rounds(display, programs, environment, arguments.rounds))
 
