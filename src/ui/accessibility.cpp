@@ -56,9 +56,17 @@ QString labelName(const Label* label) {
     return name.isEmpty() ? linesInWords(label->text()) : name;
 }
 
+// A choice lies in its group; null for an element of none.
+QAccessibleInterface* choiceParent(QWidget* element) {
+    ChoiceGroup* group = ChoiceGroup::of(element);
+    return group ? QAccessible::queryAccessibleInterface(group) : nullptr;
+}
+
 QAccessibleInterface* accessibleElement(const QString&, QObject* object) {
     if (QAccessibleInterface* inspector = inspectorAccessible(object))
         return inspector;
+    if (auto* group = dynamic_cast<ChoiceGroup*>(object))
+        return new ChoiceGroupAccessible(group);
     // The notification is read by its child alone: Orca leaves out a child text that repeats
     // the notification's name, and builds the braille line from the child texts.
     if (auto* announcer = qobject_cast<Announcer*>(object)) {
@@ -107,6 +115,7 @@ QAccessibleInterface* accessibleElement(const QString&, QObject* object) {
                          },
                      .name = [button] { return labelName(button); },
                      .press = [button] { button->press(); },
+                     .parent = [button] { return choiceParent(button); },
                      .checked =
                          [button] {
                              return button->isCheckable() ? std::optional<bool>(button->isChecked())
@@ -140,6 +149,7 @@ QAccessibleInterface* accessibleElement(const QString&, QObject* object) {
             option, {.role = [] { return QAccessible::RadioButton; },
                      .name = [option] { return option->text(); },
                      .press = [option] { option->click(); },
+                     .parent = [option] { return choiceParent(option); },
                      .checked = [option] { return std::optional<bool>(option->isChecked()); },
                      .toolTipOnRequest = true});
     }
@@ -151,7 +161,10 @@ QAccessibleInterface* accessibleElement(const QString&, QObject* object) {
                                                   }});
     }
     if (auto* frame = qobject_cast<Frame*>(object)) {
-        return new ContainerAccessible(frame, {.role = [] { return QAccessible::Grouping; },
+        // Not a panel: Orca 48 says the name of a radio button's nearest named panel at every
+        // move between the buttons, where Orca can tell no group; it says a form's name as the
+        // focus enters it.
+        return new ContainerAccessible(frame, {.role = [] { return QAccessible::Form; },
                                                .name =
                                                    [frame] {
                                                        return frame->caption();

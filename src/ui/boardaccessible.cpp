@@ -4,9 +4,13 @@
 
 #include "ui/boardaccessible.h"
 
+#include "elements/buttonlabel.h"
+#include "elements/frame.h"
 #include "elements/imagebox.h"
 #include "elements/rectangleshape.h"
 #include "ui/boardcell.h"
+
+#include <QRadioButton>
 
 namespace morvel {
 
@@ -85,26 +89,93 @@ QString CellAccessible::attributes(int, int* startOffset, int* endOffset) const 
     return {};
 }
 
-QList<QWidget*> ContainerAccessible::shownChildren() const {
-    QList<QWidget*> shown;
-    for (QObject* object : widget()->children()) {
+namespace {
+
+std::optional<ChoiceGroup::Kind> choiceKind(const QObject* element) {
+    if (!qobject_cast<const Frame*>(element->parent()))
+        return std::nullopt;
+    if (qobject_cast<const QRadioButton*>(element))
+        return ChoiceGroup::Kind::Style;
+    if (const auto* button = qobject_cast<const ButtonLabel*>(element);
+        button && button->isCheckable())
+        return ChoiceGroup::Kind::Depth;
+    return std::nullopt;
+}
+
+} // namespace
+
+ChoiceGroup::ChoiceGroup(Kind kind, QWidget* frame)
+    : QObject(frame)
+    , m_kind(kind) {}
+
+ChoiceGroup* ChoiceGroup::of(QWidget* element) {
+    const std::optional<Kind> kind = choiceKind(element);
+    if (!kind)
+        return nullptr;
+    for (QObject* sibling : element->parent()->children()) {
+        if (auto* group = dynamic_cast<ChoiceGroup*>(sibling); group && group->m_kind == *kind)
+            return group;
+    }
+    return new ChoiceGroup(*kind, element->parentWidget());
+}
+
+QList<QWidget*> ChoiceGroup::members() const {
+    QList<QWidget*> members;
+    for (QObject* object : parent()->children()) {
+        if (choiceKind(object) == m_kind)
+            members << static_cast<QWidget*>(object);
+    }
+    return members;
+}
+
+QRect ChoiceGroupAccessible::rect() const {
+    QRect united;
+    for (QWidget* member : members())
+        united |= QRect(member->mapToGlobal(QPoint(0, 0)), member->size());
+    return united;
+}
+
+QAccessibleInterface* ChoiceGroupAccessible::parent() const {
+    return QAccessible::queryAccessibleInterface(object()->parent());
+}
+
+QAccessibleInterface* ChoiceGroupAccessible::child(int index) const {
+    const QList<QWidget*> all = members();
+    if (index < 0 || index >= all.size())
+        return nullptr;
+    return QAccessible::queryAccessibleInterface(all[index]);
+}
+
+int ChoiceGroupAccessible::indexOfChild(const QAccessibleInterface* child) const {
+    return child ? int(members().indexOf(qobject_cast<QWidget*>(child->object()))) : -1;
+}
+
+QList<QObject*> ContainerAccessible::shownChildren() const {
+    QList<QObject*> shown;
+    const QObjectList children = widget()->children(); // a copy: a choice group may join them
+    for (QObject* object : children) {
         auto* child = qobject_cast<QWidget*>(object);
-        if (child && !child->isWindow() && !qobject_cast<BoardCell*>(child) &&
-            !qobject_cast<RectangleShape*>(child))
-            shown << child;
+        if (!child || child->isWindow() || qobject_cast<BoardCell*>(child) ||
+            qobject_cast<RectangleShape*>(child))
+            continue;
+        QObject* listed = child;
+        if (ChoiceGroup* group = ChoiceGroup::of(child))
+            listed = group;
+        if (!shown.contains(listed))
+            shown << listed;
     }
     return shown;
 }
 
 QAccessibleInterface* ContainerAccessible::child(int index) const {
-    const QList<QWidget*> shown = shownChildren();
+    const QList<QObject*> shown = shownChildren();
     if (index < 0 || index >= shown.size())
         return nullptr;
     return QAccessible::queryAccessibleInterface(shown[index]);
 }
 
 int ContainerAccessible::indexOfChild(const QAccessibleInterface* child) const {
-    return child ? int(shownChildren().indexOf(qobject_cast<QWidget*>(child->object()))) : -1;
+    return child ? int(shownChildren().indexOf(child->object())) : -1;
 }
 
 } // namespace morvel

@@ -79,8 +79,45 @@ private:
     int m_index;
 };
 
-// A window or the area that holds its elements: its elements less the cells, which the board
-// holds, and less decoration.
+// The choices of one kind in a frame, the thinking depths or the styles, which a screen reader
+// takes for a group of their own: it counts a choice's place among the choices of its group, and
+// it reads a group's name at every choice, so a group has none. It has no widget; the frame holds
+// it, made when first asked for.
+class ChoiceGroup : public QObject {
+public:
+    enum class Kind { Depth, Style };
+
+    // The group `element` belongs to, or null for an element of none.
+    static ChoiceGroup* of(QWidget* element);
+
+    QList<QWidget*> members() const;
+
+private:
+    ChoiceGroup(Kind kind, QWidget* frame);
+
+    Kind m_kind;
+};
+
+class ChoiceGroupAccessible : public QAccessibleObject {
+public:
+    explicit ChoiceGroupAccessible(ChoiceGroup* group)
+        : QAccessibleObject(group) {}
+
+    QAccessible::Role role() const override { return QAccessible::Grouping; }
+    QString text(QAccessible::Text) const override { return {}; }
+    QAccessible::State state() const override { return {}; }
+    QRect rect() const override;
+    QAccessibleInterface* parent() const override;
+    int childCount() const override { return int(members().size()); }
+    QAccessibleInterface* child(int index) const override;
+    int indexOfChild(const QAccessibleInterface* child) const override;
+
+private:
+    QList<QWidget*> members() const { return static_cast<ChoiceGroup*>(object())->members(); }
+};
+
+// A window, the area that holds its elements, or a frame: its elements less the cells, which the
+// board holds, less decoration, and with a frame's choices in their groups.
 class ContainerAccessible : public ElementAccessible {
 public:
     using ElementAccessible::ElementAccessible;
@@ -90,7 +127,7 @@ public:
     int indexOfChild(const QAccessibleInterface* child) const override;
 
 private:
-    QList<QWidget*> shownChildren() const;
+    QList<QObject*> shownChildren() const;
 };
 
 } // namespace morvel

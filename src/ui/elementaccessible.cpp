@@ -17,6 +17,11 @@ QString ElementAccessible::text(QAccessible::Text t) const {
     return QAccessibleWidget::text(t);
 }
 
+QAccessibleInterface* ElementAccessible::parent() const {
+    QAccessibleInterface* parent = m_description.parent();
+    return parent ? parent : QAccessibleWidget::parent();
+}
+
 QAccessible::State ElementAccessible::state() const {
     QAccessible::State state = QAccessibleWidget::state();
     if (const std::optional<bool> checked = m_description.checked()) {

@@ -20,6 +20,10 @@ struct Description {
     std::function<QAccessible::Role()> role;
     std::function<QString()> name;
     std::function<void()> press = {};
+    // Where the element lies in a screen reader's tree, or null where in its widget's parent.
+    std::function<QAccessibleInterface*()> parent = [] {
+        return static_cast<QAccessibleInterface*>(nullptr);
+    };
     // For the side labels and the depth buttons, a choice of one: whether the element is
     // checked, or nothing where it cannot be.
     std::function<std::optional<bool>()> checked = [] {
@@ -42,6 +46,7 @@ public:
         , m_description(std::move(description)) {}
 
     QAccessible::Role role() const override { return m_description.role(); }
+    QAccessibleInterface* parent() const override;
     QString text(QAccessible::Text t) const override;
     QAccessible::State state() const override;
     QStringList actionNames() const override;

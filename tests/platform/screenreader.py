@@ -119,6 +119,26 @@ def question(app, window):
     wait_for(lambda: find(app, name="&No") is None and find(app, name="No") is None)
 
 
+def choice_groups(window):
+    """A screen reader counts a choice among the elements of its role beside it, and says the
+    nearest named panel or filler above it at every choice: the thinking depths are a group of
+    eight and the styles one of two, with no such name above them."""
+    for name, place, size in [("Thinking depth 1", 1, 8), ("Thinking depth 8", 8, 8),
+                              ("Doubles", 1, 2), ("Singles", 2, 2)]:
+        choice = find(window, name=name, role=pyatspi.ROLE_RADIO_BUTTON)
+        alike = [c for c in choice.parent if c.getRole() == choice.getRole()]
+        check((alike.index(choice) + 1, len(alike)) == (place, size),
+              "%s is %d of %d in its group: %d of %d" % (
+                  name, place, size, alike.index(choice) + 1, len(alike)))
+        named_above = []
+        above = choice.parent
+        while above is not None and above.getRole() != pyatspi.ROLE_FRAME:
+            if above.getRole() in (pyatspi.ROLE_PANEL, pyatspi.ROLE_FILLER) and above.name:
+                named_above.append(above.name)
+            above = above.parent
+        check(not named_above, "no named panel above %s: %s" % (name, named_above))
+
+
 def board_table(window):
     """The board is a table of three by three that holds the cells."""
     board = find(window, role=pyatspi.ROLE_TABLE)
@@ -215,6 +235,7 @@ def main():
             return 1
         window = wait_for(lambda: find(app, name="Morvel", role=pyatspi.ROLE_FRAME))
         sides(window)
+        choice_groups(window)
         question(app, window)
         board_table(window)
         whole_game(window)

@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QtTest>
+#include <functional>
 
 using namespace morvel;
 using morvel::test::Window;
@@ -64,7 +65,7 @@ private slots:
         row({Element::Reply}, "Computer's reply", QAccessible::EditableText);
         row({Element::Doubles}, "Doubles", QAccessible::RadioButton);
         row({Element::Singles}, "Singles", QAccessible::RadioButton);
-        row({Element::Frame}, "AI", QAccessible::Grouping);
+        row({Element::Frame}, "AI", QAccessible::Form);
         row({Element::ReplyOutline}, "Outline of the reply", QAccessible::Graphic);
         row({Element::DepthOutline}, "Outline of the thinking depth", QAccessible::Graphic);
         const QStringList lines{"top row",
@@ -135,14 +136,18 @@ private slots:
             QCOMPARE(interface->tableCellInterface()->columnIndex(), column);
         }
         QStringList listed;
-        for (QAccessibleInterface* container :
-             {QAccessible::queryAccessibleInterface(window.mainWindow->findChild<ClientArea*>()),
-              accessible(window, Element::Frame)}) {
-            for (int i = 0; i < container->childCount(); ++i) {
-                QCOMPARE(container->indexOfChild(container->child(i)), i);
-                listed << container->child(i)->object()->objectName();
-            }
-        }
+        const std::function<void(QAccessibleInterface*)> list =
+            [&](QAccessibleInterface* container) {
+                for (int i = 0; i < container->childCount(); ++i) {
+                    QAccessibleInterface* child = container->child(i);
+                    QCOMPARE(container->indexOfChild(child), i);
+                    QCOMPARE(child->parent(), container);
+                    listed << child->object()->objectName();
+                    if (child != board)
+                        list(child);
+                }
+            };
+        list(QAccessible::queryAccessibleInterface(window.mainWindow->findChild<ClientArea*>()));
         QVERIFY(listed.contains(elementName(Element::Board)));
         QVERIFY(listed.contains(elementName(Element::DepthButton, 3)));
         for (const test::DesignElement left : {test::DesignElement{Element::Cell, 1},
@@ -151,6 +156,43 @@ private slots:
                                                {Element::DepthOutline}})
             QVERIFY2(!listed.contains(left.name()), qPrintable(left.name()));
         QVERIFY(accessible(window, Element::ReplyOutline)->state().invisible);
+    }
+
+    // A screen reader counts a choice among the elements of its role beside it: the thinking
+    // depths are a group of eight, the styles one of two. It says the name of the nearest named
+    // panel or filler above a choice at every choice, so there is none.
+    void choicesAreCountedInTheirGroups_data() {
+        QTest::addColumn<test::DesignElement>("choice");
+        QTest::addColumn<int>("place");
+        QTest::addColumn<int>("of");
+        for (int i = 1; i <= 8; ++i)
+            QTest::addRow("depth %d", i) << test::DesignElement{Element::DepthButton, i} << i << 8;
+        QTest::newRow("Doubles") << test::DesignElement{Element::Doubles} << 1 << 2;
+        QTest::newRow("Singles") << test::DesignElement{Element::Singles} << 2 << 2;
+    }
+
+    void choicesAreCountedInTheirGroups() {
+        QFETCH(test::DesignElement, choice);
+        QFETCH(int, place);
+        QFETCH(int, of);
+        Window window;
+        QAccessibleInterface* interface = accessible(window, choice);
+        QAccessibleInterface* group = interface->parent();
+        QList<QAccessibleInterface*> alike;
+        for (int i = 0; i < group->childCount(); ++i) {
+            if (group->child(i)->role() == interface->role())
+                alike << group->child(i);
+        }
+        QCOMPARE(alike.indexOf(interface) + 1, place);
+        QCOMPARE(alike.size(), of);
+        for (QAccessibleInterface* above = group; above->role() != QAccessible::Window;
+             above = above->parent()) {
+            const bool panelOrFiller = QList{QAccessible::Grouping, QAccessible::Pane,
+                                             QAccessible::Client, QAccessible::Whitespace}
+                                           .contains(above->role());
+            QVERIFY2(!panelOrFiller || above->text(QAccessible::Name).isEmpty(),
+                     qPrintable(above->text(QAccessible::Name)));
+        }
     }
 
     // The side can be read from the board at any time, also while the side labels are disabled.
