@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QRegularExpression>
+#include <QStatusBar>
 
 namespace morvel {
 
@@ -20,8 +21,38 @@ QString forTheEar(const QString& text) {
     return heard;
 }
 
+namespace {
+
+// The widget that holds the announcer within `parent`.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+QWidget* holderIn(QWidget* parent) {
+    return parent;
+}
+#else
+// Orca 43 says a notification's role before its text, unless the notification lies within a
+// status bar (a status bar's news is its text alone); the bar is Qt's own, as Orca knows it.
+class AnnouncementBar : public QStatusBar {
+public:
+    explicit AnnouncementBar(QWidget* parent)
+        : QStatusBar(parent) {
+        setSizeGripEnabled(false);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setGeometry(0, 0, 1, 1);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {}
+};
+
+QWidget* holderIn(QWidget* parent) {
+    return new AnnouncementBar(parent);
+}
+#endif
+
+} // namespace
+
 Announcer::Announcer(QWidget* parent)
-    : QWidget(parent)
+    : QWidget(holderIn(parent))
     , m_readable(new AnnouncementText(this)) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
@@ -59,8 +90,8 @@ void Announcer::tell() {
     QAccessibleAnnouncementEvent announcement(window(), m_text);
     QAccessible::updateAccessibility(&announcement);
 #else
-    // Orca 48 reads the text by the last name the bus carried for it, so the new name goes
-    // ahead of the notification.
+    // A screen reader reads the text by the last name the bus carried for it, so the new name
+    // goes ahead of the notification.
     hide();
     QAccessibleEvent renamed(m_readable, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&renamed);

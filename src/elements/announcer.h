@@ -7,7 +7,8 @@
 // What a screen reader says of a change without moving the focus. Where Qt can send an
 // announcement (Qt 6.8 and later), the text is sent as one; before that it is a notification
 // that shows itself anew with each text, holding the text as a readable child, from which Orca
-// builds the braille line. It takes no room and no input and paints nothing.
+// builds the braille line, and lying within a status bar of its own, where Orca 43 says the text
+// without the word "notification". It takes no room and no input and paints nothing.
 
 #include <QTimer>
 #include <QWidget>

@@ -8,20 +8,27 @@
 # what counts is what Orca speaks and what it puts on the braille line, read from its log. The
 # elements' texts are read over the accessibility bus to know what Orca should say. Run it inside
 # on-xvfb, on-openbox, on-atspi and on-orca, which names Orca's log in ORCA_SPEECH. Orca 43 and 48
-# say the same things in slightly different pieces: a notification's role apart from its text, an
-# announcement (Qt 6.8) without that word, and Orca 48 a row entered from outside the table
-# without the table's name.
+# say the same things in slightly different pieces: Orca 48 a row entered from outside the table
+# without the table's name. What the program tells without moving the focus is said by its words
+# alone, and stays on the braille line until the next key, for as long as Orca keeps a message
+# there.
 # Usage: orca.py PROGRAM [ARGUMENT...]
 
 import re
 import subprocess
 import sys
+import time
 
 import xsession
 from atspiclient import check, descendants, ended_cleanly, exit_status, game_window, named, running
 from atspiclient import wait_until
 from orcalog import OrcaLog
 
+# An utterance that is a role's name alone, which tells the ear nothing.
+ROLE_ALONE = r"^(notification|status bar|alert|label|panel|filler|tool tip)\.?$"
+# How long Orca keeps a message on the braille line, at its default, unless a key or a change of
+# the focus redraws the line: its brailleFlashTime of 5 s.
+FLASH_SECONDS = 5
 CELL = r"Row (\d), column (\d): (empty|X, yours|O, yours|X, the computer's|O, the computer's)"
 
 
@@ -39,6 +46,42 @@ def press(orca, name):
 
 def said_since(orca, mark):
     return [entry.text for entry in orca.since(mark, "speech")]
+
+
+def told(orca, mark, words, what):
+    """What the program tells without moving the focus, since `mark`: the utterance that `words`
+    finds, with nothing that is only a role's name before it or just after it."""
+    utterance = orca.said(mark, words)
+    check(utterance is not None, "%s is told: %s" % (what, utterance and utterance.text))
+    spoken = said_since(orca, mark)
+    around = spoken[:spoken.index(utterance.text) + 2] if utterance else spoken
+    roles = [text for text in around if re.match(ROLE_ALONE, text)]
+    check(not roles, "by its words alone: %s" % roles)
+    return utterance
+
+
+def stays_until_key(orca, shown_at):
+    """With no key pressed, the braille line keeps the told words for Orca's flash time."""
+    shown = orca.entries[shown_at]
+    time.sleep(max(0, shown.when + FLASH_SECONDS - 0.5 - time.monotonic()))
+    redrawn = [entry.text for entry in orca.update()[shown_at + 1:] if entry.kind == "braille"]
+    check(not redrawn, "the braille line keeps them while no key is pressed: %s" % redrawn[:1])
+
+
+def renamed_before_shown(orca):
+    """A notification (before Qt 6.8) reaches Orca after its text's new name, between its hiding
+    and its showing: Orca reads the text by the name it was last sent."""
+    renamed, early, shown = False, 0, 0
+    for event in orca.events:
+        if event.kind == "object:property-change:accessible-name" and event.role == "label":
+            renamed = True
+        elif event.kind == "object:state-changed:showing" and event.role == "notification":
+            shown += event.detail
+            early += 1 if event.detail and not renamed else 0
+            renamed = False
+    if shown:
+        check(early == 0, "each of %d notifications came after its text's new name (%d before)"
+              % (shown, early))
 
 
 def find(root, pattern):
@@ -117,11 +160,10 @@ def whole_game(orca, window, game):
             row, column = 1, 2  # under the cursor
         mark = press(orca, "space" if moves == 0 else str((row - 1) * 3 + column))
         words = r"You play X in row %d, column %d\." % (row, column)
-        told = orca.said(mark, r"^(notification )?" + words)
-        check(told is not None, "the move is told: %s" % (told and told.text))
-        if told is None:
+        said = told(orca, mark, "^" + words, "the move")
+        if said is None:
             break
-        told = told.text
+        said = said.text
         moves += 1
         shown_at = wait_until(lambda: next((mark + i for i, entry in
                                             enumerate(orca.update()[mark:])
@@ -131,21 +173,23 @@ def whole_game(orca, window, game):
         played.append(("Row %d, column %d: X, yours" % (row, column), shown_at or mark))
         check(previous is None or not any(previous in text for text in said_since(orca, mark)),
               "never with the previous move's words")
-        previous = told
+        previous = said
         check(not any(text.startswith("About") for text in said_since(orca, mark)),
               "nothing of the move is spoken on About")
-        if "Computer plays" in told:
-            check(re.search(r"Computer plays O in row \d, column \d\.", told) is not None,
+        if "Computer plays" in said:
+            check(re.search(r"Computer plays O in row \d, column \d\.", said) is not None,
                   "with the computer's stone and its cell")
         reply = as_heard(wait_until(lambda: reply_box.queryText().getText(0, -1)).strip())
-        check(reply in told, "and the reply box's text: %s" % reply)
+        check(reply in said, "and the reply box's text: %s" % reply)
         check(re.match(words, brailled) is not None and reply in brailled,
               "the braille line shows the move and the reply: %s" % brailled)
-        if re.search(r"Score: Me \d+, You \d+\.", told):
+        if re.search(r"Score: Me \d+, You \d+\.", said):
             check(re.search(r"I won!!! Wanna play again\?|You won!!! Let's play again!|Draw\.",
-                            told) is not None, "the end of the game and its words are told")
+                            said) is not None, "the end of the game and its words are told")
             break
         if moves == 1:
+            if shown_at is not None:
+                stays_until_key(orca, shown_at)
             away_and_back(orca, window, game, (row - 1) * 3 + column)
     else:
         check(False, "the game ended within five moves")
@@ -164,8 +208,7 @@ def tool_tip(orca):
     xsession.key("shift+Tab")
     check(orca.said(mark, r"^Singles") is not None, "Shift+Tab reaches Singles")
     f1 = press(orca, "F1")
-    check(orca.said(f1, r"^(notification )?The AI will preffer a fast win") is not None,
-          "F1 tells the tool tip")
+    told(orca, f1, r"^The AI will preffer a fast win", "F1's tool tip")
     check(sum(1 for text in said_since(orca, mark) if "The AI will" in text) == 1,
           "and the tool tip is heard only then")
     check(orca.shown(f1, r"^The AI will preffer a fast win") is not None, "and brailled")
@@ -180,8 +223,7 @@ def new_game(orca, played):
     mark = press(orca, "n")
     last = played[-1][0].replace("X, yours", "empty")
     focus_on_board_says_cell(orca, mark, last, "the question box closing")
-    check(orca.said(mark, r"^(notification )?Let's start\. Your turn\.") is not None,
-          "and the new game is told")
+    told(orca, mark, r"^Let's start\. Your turn\.", "the new game")
     for name, shown_at in played:
         empty = name.replace("X, yours", "empty")
         stale = [entry.text for entry in orca.update()[shown_at:started]
@@ -199,8 +241,8 @@ def main():
             game = wait_until(xsession.game_window_id)
             xsession.xdotool("windowactivate", "--sync", game)
             check(orca.said(0, r"^Morvel frame") is not None, "Orca speaks the window")
-            check(orca.said(0, r"Welcome!!! Thinking Depth: 5 \(OK\)\. You play X\.$")
-                  is not None, "and what a sighted player sees of the game")
+            told(orca, 0, r"Welcome!!! Thinking Depth: 5 \(OK\)\. You play X\.$",
+                 "what a sighted player sees of the game")
             first_cells(orca)
             played = whole_game(orca, window, game)
             tool_tip(orca)
@@ -208,6 +250,7 @@ def main():
             grayed = [entry.text for entry in orca.since(0, "speech")
                       if re.search(r"\bgrayed\b", entry.text)]
             check(not grayed, "no played cell is said to be grayed: %s" % grayed)
+            renamed_before_shown(orca)
             xsession.key("ctrl+q")
             check(ended_cleanly(program), "Ctrl+Q ends the program")
         finally:

@@ -2,8 +2,8 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# What the Orca screen reader spoke and put on the braille line, read from its debug log (on-orca
-# names it in ORCA_SPEECH) as it grows.
+# What the Orca screen reader spoke and put on the braille line, and the events it was sent, read
+# from its debug log (on-orca names it in ORCA_SPEECH) as it grows.
 
 import dataclasses
 import os
@@ -17,6 +17,9 @@ BRAILLE = re.compile(r"BRAILLE LINE:  '(.*)'$")
 # The part of the braille line that a display of Orca's default width shows, on the log's next
 # line: it begins at the focused object.
 VISIBLE = re.compile(r"VISIBLE:  '(.*)', cursor=\d+")
+# An event as it came in from the bus, by its type, the role of its source and its first detail
+# (the last "(detail1, detail2, any data)" of the line: a name may hold parentheses).
+EVENT = re.compile(r"EVENT MANAGER: (\S+) for \[([^|\]]*) \| .*\((-?\d+), -?\d+, ")
 
 
 class LogTail:
@@ -36,6 +39,13 @@ class LogTail:
 
 
 @dataclasses.dataclass
+class Event:
+    kind: str  # "object:state-changed:showing", ...
+    role: str  # of its source, as Orca names it: "notification", "label", ...
+    detail: int
+
+
+@dataclasses.dataclass
 class Entry:
     when: float  # when it was first read, in seconds of time.monotonic()
     kind: str  # "speech" or "braille"
@@ -44,11 +54,13 @@ class Entry:
 
 
 class OrcaLog:
-    """Orca's speech and braille lines in order, each stamped with the time it was first read."""
+    """Orca's speech and braille lines in order, each stamped with the time it was first read;
+    apart, the events Orca was sent, in the order they came."""
 
     def __init__(self, path=None):
         self._log = LogTail(path or os.environ["ORCA_SPEECH"])
         self.entries = []
+        self.events = []
         self._after_braille = False  # whether the last line read was a braille line
 
     def update(self):
@@ -56,7 +68,9 @@ class OrcaLog:
         now = time.monotonic()
         for line in self._log.new_lines():
             speech, braille = SPEECH.search(line), BRAILLE.search(line)
-            visible = VISIBLE.search(line)
+            visible, event = VISIBLE.search(line), EVENT.search(line)
+            if event:
+                self.events.append(Event(event.group(1), event.group(2), int(event.group(3))))
             if speech:
                 self.entries.append(Entry(now, "speech", speech.group(1)))
             elif braille:
