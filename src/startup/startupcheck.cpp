@@ -118,7 +118,8 @@ std::optional<Refusal> scaleRefusal() {
 }
 
 // Below this many open files Qt's X11 platform stops before it shows a window, and waits for
-// ever (at 8, or at 10 with a screen reader's bus); at 12 the game plays on X11.
+// ever. Started as a player starts it, the game needs 9, 10 at the scale of 2, and 11 with a
+// screen reader's bus at that scale: 12 leaves one to spare.
 std::optional<Refusal> fileLimitRefusal() {
     constexpr rlim_t fewestFiles = 12;
     rlimit limit{};

@@ -7,13 +7,14 @@
 # The program started with only a few files allowed open, as `ulimit -n LIMIT` leaves a shell
 # (the soft and the hard limit both; with --soft, `ulimit -S -n LIMIT`, the soft one alone): its
 # window opens, its soft limit stands at the hard one, the player plays the middle cell, the
-# computer answers in another, and Ctrl+Q ends the program with status 0. The files that the
-# commands before the program hold open (a fake clock's, one left by the test runner) are
-# allowed on top, so that the program has what it would have from a shell. Run it inside on-xvfb
-# and on-openbox.
+# computer answers in another, and Ctrl+Q ends the program with status 0. It is started as a
+# player starts it: with no file open but the standard three, and without the date wrapper
+# before it, whose fake clock holds files of its own, a number that varies with the program's
+# threads; the day is kept plain by the time zone instead. Run it inside on-xvfb and on-openbox.
 # With --scale, the program runs at that scale factor, where it draws its fine pictures.
-# Usage: fewfiles.py LIMIT [--soft] [--scale FACTOR] PROGRAM [ARGUMENT...]
+# Usage: fewfiles.py LIMIT [--soft] [--scale FACTOR] DATE-WRAPPER PROGRAM [ARGUMENT...]
 
+from datetime import datetime, timedelta, timezone
 import os
 import resource
 import subprocess
@@ -49,12 +50,18 @@ def cells_with_ink(program, window, scale):
     return inked
 
 
-def files_left_open(command):
-    """How many files, beyond the standard three, a program started like this one finds open."""
-    count = subprocess.run([*command[:-1], sys.executable, "-c",
-                            "import os; print(len(os.listdir('/proc/self/fd')) - 1)"],
-                           capture_output=True, text=True, check=True).stdout
-    return int(count) - 3
+# The days on which the program opens with a box of its own. None is next to another, so a
+# zone a day ahead of or behind UTC always finds a plain day.
+OCCASIONS = {(4, 1), (6, 24), (7, 28), (10, 18)}
+
+
+def plain_day_zone():
+    """A time zone, as TZ gives it, in which today is a plain day."""
+    for hours in (0, 24, -24):
+        day = (datetime.now(timezone.utc) + timedelta(hours=hours)).date()
+        if (day.month, day.day) not in OCCASIONS:
+            return f"UTC{-hours:+d}"  # POSIX counts the offset westward
+    raise AssertionError("three days in a row are occasions")
 
 
 def open_file_limits(pid):
@@ -100,16 +107,18 @@ def main():
             soft_only, command = True, command[1:]
         else:
             scale, command = int(command[1]), command[2:]
+    program_command = command[1:]
     # Under UndefinedBehaviorSanitizer, its check of an object's type opens a pipe of its own, two
     # files the program itself does not use.
-    allowed = limit + files_left_open(command) + (2 if "UBSAN_OPTIONS" in os.environ else 0)
+    allowed = limit + (2 if "UBSAN_OPTIONS" in os.environ else 0)
 
     def allow_few_files():
         hard = resource.getrlimit(resource.RLIMIT_NOFILE)[1] if soft_only else allowed
         resource.setrlimit(resource.RLIMIT_NOFILE, (allowed, hard))
 
-    program = subprocess.Popen(command, preexec_fn=allow_few_files,
-                               env=dict(os.environ, QT_SCALE_FACTOR=str(scale)))
+    program = subprocess.Popen(program_command, preexec_fn=allow_few_files,
+                               env=dict(os.environ, QT_SCALE_FACTOR=str(scale),
+                                        TZ=plain_day_zone()))
     try:
         plays_a_move(program, limit, scale)
     except Failure as failure:
@@ -119,8 +128,7 @@ def main():
         if program.poll() is None:
             program.kill()
             program.wait()
-    print(f"ok: with {limit} open files ({allowed} with those held before it) the program played "
-          "a move and ended")
+    print(f"ok: with {limit} open files the program played a move and ended")
     return 0
 
 
