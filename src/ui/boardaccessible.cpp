@@ -9,6 +9,7 @@
 #include "elements/imagebox.h"
 #include "elements/rectangleshape.h"
 #include "ui/boardcell.h"
+#include "ui/mainwindow.h"
 
 #include <QRadioButton>
 
@@ -76,6 +77,21 @@ void* CellAccessible::interface_cast(QAccessible::InterfaceType type) {
     if (type == QAccessible::TextInterface)
         return static_cast<QAccessibleTextInterface*>(this);
     return ElementAccessible::interface_cast(type);
+}
+
+QString CellAccessible::text(int startOffset, int endOffset) const {
+    return shownText().mid(startOffset, endOffset - startOffset);
+}
+
+// "Row 1, column 2: O, the computer's" under the cursor, else "O". The cursor is where the focus
+// comes back to the board, also while the board has not the focus: a screen reader may read the
+// row as the focus is on its way.
+QString CellAccessible::shownText() const {
+    const QString name = text(QAccessible::Name);
+    const auto* window = qobject_cast<const MainWindow*>(widget()->window());
+    if (window && window->cursorCell() == m_index)
+        return name;
+    return name.section(QStringLiteral(": "), 1).section(QLatin1Char(','), 0, 0);
 }
 
 void CellAccessible::selection(int, int* startOffset, int* endOffset) const {

@@ -35,10 +35,11 @@ private:
     std::array<ImageBox*, 9> cells() const;
 };
 
-// A cell, 1 to 9 row by row, in the board's table. It offers a text, an empty one, so that it
-// can tell of a change of stone as a change of text: Orca 43 takes no notice of a cell's new
-// name and refreshes the focused cell's braille line only on a change of its text. With no text
-// of its own, a cell is read by its name.
+// A cell, 1 to 9 row by row, in the board's table. Its text is what a screen reader reads of it
+// in a row: Orca reads the whole row as the cursor enters it, and there the cursor's cell says
+// its name, which tells its place, and the others their stones alone. A change of stone is told
+// as a change of text too: Orca 43 takes no notice of a cell's new name and refreshes the focused
+// cell's braille line only on a change of its text.
 class CellAccessible : public ElementAccessible,
                        public QAccessibleTableCellInterface,
                        public QAccessibleTextInterface {
@@ -52,8 +53,8 @@ public:
     void* interface_cast(QAccessible::InterfaceType type) override;
 
     using ElementAccessible::text;
-    QString text(int, int) const override { return {}; }
-    int characterCount() const override { return 0; }
+    QString text(int startOffset, int endOffset) const override;
+    int characterCount() const override { return int(shownText().size()); }
     int cursorPosition() const override { return 0; }
     void setCursorPosition(int) override {}
     void selection(int, int* startOffset, int* endOffset) const override;
@@ -76,6 +77,8 @@ public:
     QAccessibleInterface* table() const override { return parent(); }
 
 private:
+    QString shownText() const;
+
     int m_index;
 };
 

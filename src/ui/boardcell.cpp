@@ -20,10 +20,11 @@ void BoardCell::showPicture(const Picture& picture) {
         return;
     m_shownSymbol = symbol();
     announceNameChange(*this);
-    // As a change of text too, which carries the new name: see CellAccessible.
+    // As a change of text too: see CellAccessible.
     if (isVisible() && QAccessible::isActive()) {
-        QAccessibleTextInsertEvent written(
-            this, 0, QAccessible::queryAccessibleInterface(this)->text(QAccessible::Name));
+        QAccessibleTextInterface* text =
+            QAccessible::queryAccessibleInterface(this)->textInterface();
+        QAccessibleTextInsertEvent written(this, 0, text->text(0, text->characterCount()));
         QAccessible::updateAccessibility(&written);
     }
 }

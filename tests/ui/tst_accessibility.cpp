@@ -195,6 +195,48 @@ private slots:
         }
     }
 
+    // A screen reader reads the whole row as the board's cursor enters it, each cell by its text:
+    // the cursor's cell by its name, which tells its place, the others by their stones alone.
+    void rowIsReadByTheCursorsCell_data() {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<QStringList>("row");
+        QTest::newRow("the first row, from Tab")
+            << QList<int>{} << QStringList{"Row 1, column 1: empty", "empty", "empty"};
+        QTest::newRow("Down to the second row")
+            << QList<int>{Qt::Key_Down} << QStringList{"Row 2, column 1: empty", "empty", "empty"};
+        QTest::newRow("the middle, between two")
+            << QList<int>{Qt::Key_Down, Qt::Key_Right}
+            << QStringList{"empty", "Row 2, column 2: empty", "empty"};
+        QTest::newRow("a digit plays and moves there")
+            << QList<int>{Qt::Key_8} << QStringList{"empty", "Row 3, column 2: X, yours", "empty"};
+    }
+
+    void rowIsReadByTheCursorsCell() {
+        QFETCH(QList<int>, keys);
+        QFETCH(QStringList, row);
+        Window window;
+        window.runtime.draws = {0.0f, 0.0f}; // the computer answers in the first row
+        window.mainWindow->show();
+        window.mainWindow->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.mainWindow.get()));
+        QTest::keyClick(window.mainWindow.get(), Qt::Key_Tab);
+        for (int key : keys)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        int cursor = 0;
+        for (int cell = 1; cell <= 9; ++cell) {
+            if (accessible(window, Element::Cell, cell)->state().focused)
+                cursor = cell;
+        }
+        QVERIFY(cursor > 0);
+        QStringList read;
+        for (int cell = (cursor - 1) / 3 * 3 + 1; read.size() < 3; ++cell) {
+            QAccessibleTextInterface* text =
+                accessible(window, Element::Cell, cell)->textInterface();
+            read << text->text(0, text->characterCount());
+        }
+        QCOMPARE(read, row);
+    }
+
     // The side can be read from the board at any time, also while the side labels are disabled.
     void boardTellsTheSide() {
         Window window;

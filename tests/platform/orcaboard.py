@@ -1,0 +1,63 @@
+#!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026 The Morvel developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# The board's rows with the Orca screen reader running: Orca reads the whole row as the cursor
+# enters it, by Tab, by Down and by a digit that plays in another row; the row read names the
+# cursor's cell alone, with its place, and says the other cells' stones in a word each. What
+# counts is what Orca speaks, read from its log. Run it inside on-xvfb, on-openbox, on-atspi and
+# on-orca, which names Orca's log in ORCA_SPEECH.
+# Usage: orcaboard.py PROGRAM [ARGUMENT...]
+
+import re
+import sys
+
+import xsession
+from atspiclient import check, ended_cleanly, exit_status, game_window, running, wait_until
+from orcalog import OrcaLog
+
+PLACE = r"Row \d, column \d: "
+STONE = r"(empty|X|O)\.?"
+
+
+def row_read(orca, key, cursor, before=None):
+    """Presses `key`, which brings the cursor to the cell `cursor` names, in another row; what
+    Orca reads of the row, up to `before` where that comes after it."""
+    mark = orca.mark()
+    xsession.key(key)
+    check(orca.said(mark, "^" + cursor) is not None, "%s reads the cursor's cell" % key)
+    end = before and orca.said(mark, before)
+    orca.settled(0.5)
+    spoken = [entry.text for entry in orca.since(mark, "speech")]
+    if end:
+        spoken = spoken[:spoken.index(end.text)]
+    cells = [text for text in spoken if re.match(PLACE, text) or re.fullmatch(STONE, text)]
+    named = [text for text in cells if re.match(PLACE, text)]
+    check(len(cells) == 3 and len(named) == 1 and re.match(cursor, named[0]),
+          "%s reads the row by the cursor's cell, the others by their stones: %s" % (key, cells))
+
+
+def main():
+    orca = OrcaLog()
+    with running(sys.argv[1:]) as program:
+        try:
+            window = game_window()
+            if window is None:
+                return 1
+            xsession.xdotool("windowactivate", "--sync", wait_until(xsession.game_window_id))
+            check(orca.said(0, r"^Morvel frame") is not None, "Orca speaks the window")
+            orca.settled()
+            row_read(orca, "Tab", r"Row 1, column 1: empty")
+            row_read(orca, "Down", r"Row 2, column 1: empty")
+            row_read(orca, "8", r"Row 3, column 2: X, yours", before=r"^(notification )?You play")
+            xsession.key("ctrl+q")
+            check(ended_cleanly(program), "Ctrl+Q ends the program")
+        finally:
+            orca.print_transcript()
+    return exit_status()
+
+
+if __name__ == "__main__":
+    sys.exit(main())
