@@ -11,8 +11,10 @@
 #include "startup/program.h"
 #include "startup/qtoptions.h"
 #include "startup/startupcheck.h"
+#include "startup/startupwatch.h"
 
 #include <QApplication>
+#include <QTimer>
 
 #include <sys/resource.h>
 
@@ -95,12 +97,25 @@ int main(int argc, char** argv) {
     // The program keeps no session state; a session manager left over from another session
     // would only delay the start or end it.
     qunsetenv("SESSION_MANAGER");
+    const QString platform = asked().askedPlatform;
+    const bool wayland = platform.startsWith(QLatin1String("wayland"));
+    morvel::StartupWatch watch(
+        {.xDisplay = wayland ? QString() : asked().display,
+         .waylandDisplay = platform == QLatin1String("xcb") ? QString() : asked().waylandDisplay,
+         .runtimeDirectory = qEnvironmentVariable("XDG_RUNTIME_DIR"),
+         .sessionBus = qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS"),
+         .waylandFirst = wayland},
+        std::chrono::seconds(20));
     qInstallMessageHandler(startupMessages);
     QApplication application(qtArgc, qtArgv.data());
     if (QGuiApplication::screens().isEmpty())
         failStartup(QGuiApplication::platformName());
     qInstallMessageHandler(nullptr);
 
+    // Start-up is over once the program has answered for a while with its window shown: the
+    // accessibility bus is connected to as the session bus gives its address, in the first
+    // events.
+    QTimer::singleShot(0, [&watch] { QTimer::singleShot(2000, [&watch] { watch.settle(); }); });
     morvel::QtRuntime runtime;
     return morvel::runProgram(runtime);
 }
