@@ -8,6 +8,7 @@
 #include "ui/keytable.h"
 #include "ui/mainwindow.h"
 
+#include <QAccessible>
 #include <QHeaderView>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -29,6 +30,8 @@ KeyList::KeyList(QWidget* parent)
     table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
+    // The whole row is chosen: Orca 48 says "not selected" of a cell left out of the choice.
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setWordWrap(true);
     table->setTabKeyNavigation(false);
     for (int row = 0; row < int(keyTable.size()); ++row) {
@@ -38,11 +41,35 @@ KeyList::KeyList(QWidget* parent)
     table->setColumnWidth(0, 130);
     table->horizontalHeader()->setStretchLastSection(true);
     table->setCurrentCell(0, 0);
+    table->installEventFilter(this);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(table);
     resize(620, 340);
     table->setFocus();
+}
+
+// Qt tells a screen reader of the table's focus after the current row's, so that Orca 43 reads
+// the table alone and takes Down for the first move; the current row is told again after it.
+bool KeyList::eventFilter(QObject* watched, QEvent* event) {
+    auto* table = qobject_cast<QTableWidget*>(watched);
+    if (table && event->type() == QEvent::FocusIn) {
+        QMetaObject::invokeMethod(
+            table,
+            [table] {
+                if (!QAccessible::isActive() || !table->hasFocus())
+                    return;
+                QAccessibleInterface* current =
+                    QAccessible::queryAccessibleInterface(table)->tableInterface()->cellAt(
+                        table->currentRow(), table->currentColumn());
+                if (!current)
+                    return;
+                QAccessibleEvent focus(current, QAccessible::Focus);
+                QAccessible::updateAccessibility(&focus);
+            },
+            Qt::QueuedConnection);
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 // One list at a time: asked for again, the one open comes to the front.

@@ -15,6 +15,9 @@ class KeyList : public QDialog {
     Q_OBJECT
 public:
     explicit KeyList(QWidget* parent);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 } // namespace morvel

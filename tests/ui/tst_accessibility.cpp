@@ -9,11 +9,13 @@
 #include "engine/movechoice.h"
 #include "platform/titlebar.h"
 #include "support/window.h"
+#include "ui/keylist.h"
 #include "ui/resources.h"
 
 #include <QAccessible>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QTableWidget>
 #include <QtTest>
 #include <functional>
 
@@ -235,6 +237,26 @@ private slots:
             read << text->text(0, text->characterCount());
         }
         QCOMPARE(read, row);
+    }
+
+    // The key list's current row is chosen whole, from the first row on and as Down moves it: a
+    // screen reader says "not selected" of a cell left out of the choice.
+    void keyListChoosesTheWholeRow() {
+        Window window;
+        auto* keys = new KeyList(window.mainWindow.get()); // the main window's until it goes
+        keys->show();
+        auto* table = keys->findChild<QTableWidget*>(QStringLiteral("KeyTable"));
+        QVERIFY(table);
+        QAccessibleTableInterface* list =
+            QAccessible::queryAccessibleInterface(table)->tableInterface();
+        for (int row : {0, 1}) {
+            if (row > 0)
+                QTest::keyClick(table, Qt::Key_Down);
+            QCOMPARE(table->currentRow(), row);
+            for (int column : {0, 1})
+                QVERIFY2(list->cellAt(row, column)->tableCellInterface()->isSelected(),
+                         qPrintable(QStringLiteral("row %1, column %2").arg(row).arg(column)));
+        }
     }
 
     // The side can be read from the board at any time, also while the side labels are disabled.
