@@ -7,9 +7,10 @@
 # The program started where one peer of its start takes the connection and never answers: the X
 # server, the Wayland compositor, the session bus, or the accessibility bus that the session bus
 # names. Each time it gives up after 20 s with one line that names that peer and status 1, and
-# leaves no process behind. The cases run side by side, without the date wrapper: the program
-# never reaches its calendar, and the wrapper's fake clock would hold back the program's bound.
-# Run it inside on-session and on-xvfb.
+# leaves no process behind, while the peers that do answer, the harnesses' X server, compositor
+# and session bus, are not named. The cases run side by side, without the date wrapper: the
+# program never reaches its calendar, and the wrapper's fake clock would hold back the program's
+# bound. Run it inside on-session, on-xvfb and on-weston.
 # Usage: silentpeers.py DATE-WRAPPER PROGRAM [ARGUMENT...]
 
 import concurrent.futures
@@ -110,9 +111,9 @@ def main():
         ("the Wayland compositor", {"QT_QPA_PLATFORM": "wayland", "XDG_RUNTIME_DIR": folder,
                                     "WAYLAND_DISPLAY": "wayland-silent"},
          'the Wayland display "wayland-silent"'),
-        ("the session bus", {"DBUS_SESSION_BUS_ADDRESS": f"unix:path={folder}/session-bus"},
-         "the session bus"),
-        ("the accessibility bus", {}, "the accessibility bus"),
+        ("the session bus", {"DBUS_SESSION_BUS_ADDRESS": f"unix:path={folder}/session-bus",
+                             "QT_QPA_PLATFORM": "xcb"}, "the session bus"),
+        ("the accessibility bus", {"QT_QPA_PLATFORM": "wayland"}, "the accessibility bus"),
     ]
     failures = 0
     with concurrent.futures.ThreadPoolExecutor(len(cases)) as pool:
