@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLayout>
+#include <QRegularExpression>
 #include <QWindow>
 
 namespace morvel {
@@ -61,6 +62,12 @@ void configureMessageBox(QMessageBox& box, const QString& text, BoxStyle style,
                          const std::optional<QString>& title) {
     box.setText(text);
     box.setWindowTitle(title.value_or(programName));
+    // Orca puts a box on the braille line by its name and role, not by its text: the name holds
+    // the text too, on one line, and Orca says the text once.
+    static const QRegularExpression lineBreak(QStringLiteral("\\s*\n\\s*"));
+    const QStringList lines = text.split(lineBreak, Qt::SkipEmptyParts);
+    box.setAccessibleName(
+        (QStringList{box.windowTitle()} + lines).join(QLatin1Char(' ')).trimmed());
     box.setIcon(iconOf(style.icon));
     if (style.buttons == BoxButtons::YesNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);

@@ -220,6 +220,8 @@ def new_game(orca, played):
     never show as empty on the braille line until the new game."""
     mark = started = press(orca, "ctrl+n")
     check(orca.said(mark, r"Shall I start first\?") is not None, "Ctrl+N asks who starts")
+    check(orca.shown(mark, r"Shall I start first\?") is not None,
+          "and the braille line shows the question")
     mark = press(orca, "n")
     last = played[-1][0].replace("X, yours", "empty")
     focus_on_board_says_cell(orca, mark, last, "the question box closing")
