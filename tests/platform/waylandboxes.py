@@ -31,10 +31,10 @@ def bar_corners(width):
 
 
 def box_named(title):
-    """The box `title` shown, over the accessibility bus: the second About box bears the game's
-    title."""
+    """The box `title` shown, over the accessibility bus, where its name is its title and its
+    text: the second About box bears the game's title."""
     app = application()
-    return app and next((w for w in app if w is not None and w.name == title and
+    return app and next((w for w in app if w is not None and w.name.startswith(title + " ") and
                          w.getRole() != pyatspi.ROLE_FRAME and
                          w.getState().contains(pyatspi.STATE_SHOWING)), None)
 
