@@ -27,11 +27,12 @@ QHash<int, QString> loadComments() {
 
 } // namespace
 
+// The bitmap is read at once, the fine drawing when a screen first needs it.
 Picture picture(int number) {
-    const QPixmap bitmap(QStringLiteral(":/pictures/%1.png").arg(number));
+    const Drawing bitmap(QStringLiteral(":/pictures/%1.png").arg(number));
     if (bitmap.isNull())
         return {};
-    return {number, bitmap, QPixmap(QStringLiteral(":/pictures/fine/%1.png").arg(number))};
+    return {number, bitmap, Drawing(QStringLiteral(":/pictures/fine/%1.png").arg(number))};
 }
 
 QString comment(int number) {
@@ -39,10 +40,14 @@ QString comment(int number) {
     return comments.value(number);
 }
 
+// Every window of the run shares one icon, read once.
 QIcon programIcon() {
-    QIcon icon;
-    for (int side : {16, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/icons/morvel-%1.png").arg(side), QSize(side, side));
+    static const QIcon icon = [] {
+        QIcon sizes;
+        for (int side : {16, 32, 48, 64, 128, 256})
+            sizes.addFile(QStringLiteral(":/icons/morvel-%1.png").arg(side), QSize(side, side));
+        return sizes;
+    }();
     return icon;
 }
 

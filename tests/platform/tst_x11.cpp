@@ -19,6 +19,8 @@
 #include <QWindow>
 #include <QtTest>
 
+#include <algorithm>
+
 using namespace morvel;
 
 namespace {
@@ -38,6 +40,32 @@ QString windowProperty(const QWidget& window, const char* name) {
     if (value.startsWith('"') && value.endsWith('"'))
         value = value.mid(1, value.size() - 2);
     return value;
+}
+
+// The icons of a window as the window manager reads them from _NET_WM_ICON: each size's width and
+// height, then its pixels row by row.
+QList<QImage> windowIcons(const QWidget& window) {
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"),
+                {QStringLiteral("-len"), QStringLiteral("10000000"), QStringLiteral("-notype"),
+                 QStringLiteral("-f"), QStringLiteral("_NET_WM_ICON"), QStringLiteral("32c"),
+                 QStringLiteral("-id"), QString::number(window.winId()),
+                 QStringLiteral("_NET_WM_ICON")});
+    if (!xprop.waitForFinished(5000))
+        return {};
+    const QString line = QString::fromUtf8(xprop.readAllStandardOutput()).trimmed();
+    const QStringList numbers = line.mid(line.indexOf(QLatin1String(" = ")) + 3).split(", ");
+    QList<QImage> icons;
+    for (qsizetype at = 0; at + 1 < numbers.size();) {
+        QImage icon(numbers[at].toInt(), numbers[at + 1].toInt(), QImage::Format_ARGB32);
+        at += 2;
+        for (int y = 0; y < icon.height(); ++y) {
+            for (int x = 0; x < icon.width() && at < numbers.size(); ++x)
+                icon.setPixel(x, y, numbers[at++].toUInt());
+        }
+        icons << icon;
+    }
+    return icons;
 }
 
 // Takes what the screen shows of a window instead of sleeping.
@@ -102,6 +130,26 @@ private slots:
                            title);
         QCOMPARE(netWmName, shown);
         QCOMPARE(wmName, shown);
+    }
+
+    // Panels and task switchers take the size they show from the game window's icons, each as
+    // drawn for its size.
+    void iconsAsTheWindowManagerReadsThem_data() {
+        QTest::addColumn<int>("side");
+        for (int side : {16, 32, 48, 64, 128, 256})
+            QTest::addRow("%d pixels", side) << side;
+    }
+
+    void iconsAsTheWindowManagerReadsThem() {
+        QFETCH(int, side);
+        QtRuntime runtime;
+        MainWindow window(runtime);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QImage drawn = QImage(QStringLiteral(":/icons/morvel-%1.png").arg(side))
+                                 .convertToFormat(QImage::Format_ARGB32);
+        const QList<QImage> icons = windowIcons(window);
+        QCOMPARE(std::count(icons.begin(), icons.end(), drawn), 1);
     }
 
     // On X the window manager draws the title bars.
