@@ -350,6 +350,11 @@ private slots:
             << QStringList() << 2
             << QStringLiteral("morvel: unknown option '--%1...'; try 'morvel --help'\n")
                    .arg(QString(35, QLatin1Char('x')));
+        const QString die = QString::fromUtf8("\U0001F3B2"); // two UTF-16 units
+        QTest::newRow("an unknown option of 120 KB of dice, cut within one")
+            << QStringList{QStringLiteral("--") + die.repeated(30000)} << QStringList() << 2
+            << QStringLiteral("morvel: unknown option '--%1...'; try 'morvel --help'\n")
+                   .arg(die.repeated(17));
         QTest::newRow("-geometry far off the screen")
             << QStringList{"-geometry", "+99999+99999"} << QStringList() << -1
             << "morvel: ignoring -geometry: the window opens at its own place and size\n";
