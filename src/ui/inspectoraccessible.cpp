@@ -53,8 +53,19 @@ public:
         , m_table(table) {}
 
     QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Name && index() >= 0)
+        if (t != QAccessible::Name)
+            return QAccessibleWidget::text(t);
+        if (index() >= 0)
             return m_table->cellName(index());
+        // Asked while the inspector is still being built, as the box is named: a screen reader
+        // keeps the name it hears then, so it hears it again once the table knows the box.
+        QMetaObject::invokeMethod(
+            widget(),
+            [box = widget()] {
+                QAccessibleEvent named(box, QAccessible::NameChanged);
+                QAccessible::updateAccessibility(&named);
+            },
+            Qt::QueuedConnection);
         return QAccessibleWidget::text(t);
     }
     QAccessible::State state() const override {

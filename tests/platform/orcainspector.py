@@ -7,9 +7,10 @@
 # What a blind player hears and reads on a braille display of the keys beyond the moves, with
 # the Orca screen reader running: R, which tells the last move again with the score; the end of a
 # game with its winning line, and a key on the board after it; and the inspector opened by its
-# key, its staged lines and its table of ratings, and Escape. What counts is what Orca speaks and
-# puts on the braille line, read from its log. Run it inside on-xvfb, on-openbox, on-atspi and
-# on-orca, which names Orca's log in ORCA_SPEECH.
+# key, its staged lines and its table of ratings, and Escape; opened again, its ratings named as
+# the first time. What counts is what Orca speaks and puts on the braille line, read from its
+# log. Run it inside on-xvfb, on-openbox, on-atspi and on-orca, which names Orca's log in
+# ORCA_SPEECH.
 # Usage: orcainspector.py PROGRAM [ARGUMENT...]
 
 import re
@@ -57,7 +58,7 @@ def told_again(orca):
     move = orca.said(mark,
                      r"You play X in row 2, column 2\. Computer plays O in row \d, column \d\.")
     check(move is not None, "the move is told")
-    time.sleep(1)
+    orca.settled()  # R's words are told after the move's, not over them
     mark = orca.mark()
     xsession.key("r")
     told = move and re.sub(r"^notification ", "", move.text)
@@ -119,9 +120,27 @@ def inspector(orca, window):
           "the inspector is gone")
 
 
+def reopened(orca):
+    """The inspector opened again: its ratings are read by their places, as the first time."""
+    mark = orca.mark()
+    xsession.key("shift+F10")
+    check(orca.said(mark, r"^Password confirmed\.$", seconds=15) is not None,
+          "the inspector opens again")
+    orca.said(mark, r"^Row 1, column 1: ", seconds=5)
+    orca.settled()
+    spoken = [entry.text for entry in orca.since(mark, "speech")]
+    check(not any(text.startswith("Rating of cell") for text in spoken),
+          "its cells are named by their places: %s" % spoken[-3:])
+    mark = orca.mark()
+    xsession.key("Escape")
+    check(orca.said(mark, r"^Morvel( frame)?\.?$|^Row \d, column \d: ") is not None,
+          "Escape closes it again")
+
+
 def computer_wins(orca, window):
     """The game to its end, the player letting the computer win: its line is told."""
     ended = None
+    replies = list(board(window).values()).count("O")
     for move in range(4):
         cell = losing_move(window)
         if cell is None:
@@ -132,7 +151,8 @@ def computer_wins(orca, window):
         if told and "Score: Me" in told.text:
             ended = told
             break
-        time.sleep(0.5)
+        # The next move is chosen on the board once it holds the computer's reply.
+        wait_until(lambda: list(board(window).values()).count("O") == replies + move + 1)
     check(ended is not None, "the game ends")
     if ended:
         check(re.search(r"(I won!!! Wanna play again\?|You won!!! Let's play again!) Winning "
@@ -140,7 +160,7 @@ def computer_wins(orca, window):
                         r"( and .*)?\. Score: Me \d, You \d\.$", ended.text) is not None,
               "the end and its winning line are told: %s" % ended.text)
         check("your turn" not in ended.text.lower(), "nothing said of a turn")
-        time.sleep(1)
+        orca.settled()  # Space's words are told after the end's
         mark = orca.mark()
         xsession.key("space")
         check(orca.said(mark, r"The game is over\. New Game, Ctrl\+N, starts the next one\.$")
@@ -161,6 +181,7 @@ def main():
             xsession.key("Tab")  # to the board, where Space plays at the end
             told_again(orca)
             inspector(orca, window)
+            reopened(orca)
             computer_wins(orca, window)
             xsession.key("ctrl+q")
             check(ended_cleanly(program), "Ctrl+Q ends the program")
