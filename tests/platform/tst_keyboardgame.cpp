@@ -146,6 +146,31 @@ private slots:
         QVERIFY(stones(Stone::Player) >= 2);
         QCOMPARE(focused(), QStringLiteral("board"));
     }
+
+    // Each key of the top row, unshifted where AZERTY gives no digit, plays its own cell as the
+    // first move of a new game.
+    void topRowKeyPlaysItsCell_data() {
+        QTest::addColumn<QString>("keyName");
+        QTest::addColumn<int>("cell");
+        const QStringList unshifted{"ampersand", "eacute", "quotedbl",   "apostrophe", "parenleft",
+                                    "minus",     "egrave", "underscore", "ccedilla"};
+        for (int cell = 1; cell <= 9; ++cell)
+            QTest::newRow(qPrintable(unshifted[cell - 1])) << unshifted[cell - 1] << cell;
+    }
+
+    void topRowKeyPlaysItsCell() {
+        QFETCH(QString, keyName);
+        QFETCH(int, cell);
+        QtRuntime runtime;
+        MainWindow form(runtime);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"),
+                 QString::number(form.winId())});
+        QTRY_VERIFY(form.isActiveWindow());
+        key(keyName);
+        QTRY_COMPARE(form.game().stoneAt(cell), Stone::Player);
+    }
 };
 
 QTEST_MAIN(TestKeyboardGame)
