@@ -14,7 +14,6 @@
 # Usage: waylandboxes.py PROGRAM [ARGUMENT...]
 
 import sys
-import time
 
 import pyatspi
 
@@ -51,6 +50,17 @@ def on_game(game_corner, place):
     """The screen's point at the middle of `place` below the game's title bar at `game_corner`."""
     x, y = middle(place)
     return game_corner[0] + x, game_corner[1] + BAR + y
+
+
+def pointer_drawn_moved(point, away):
+    """Whether the compositor draws the pointer at `away` from `point`, and back again. It takes
+    the input in turn, so by then it has done what it does with the input before."""
+    spot = ((point[0] - 4, point[1] - 4), (24, 24))
+    there = region(*spot)
+    xsession.xdotool("mousemove", *map(str, away))
+    moved = wait_until(lambda: region(*spot) != there)
+    xsession.xdotool("mousemove", *map(str, point))
+    return moved and wait_until(lambda: region(*spot) == there)
 
 
 def box_over_the_game(program, game_corner, title):
@@ -91,7 +101,8 @@ def box_over_the_game(program, game_corner, title):
     xsession.xdotool("mousemove", *map(str, cell))
     before = settled(lambda: region(area, body))
     xsession.click(*cell)
-    time.sleep(0.5)  # what the compositor does with the click shows at once, or never
+    check(pointer_drawn_moved(cell, (cell[0], cell[1] - 8)),
+          "the pointer is drawn where it is moved after the click")
     check(settled(lambda: region(area, body)) == before,
           "after a click on the game the box %r is still over it, as it was" % title)
     return moved, size

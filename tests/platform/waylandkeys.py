@@ -12,7 +12,8 @@
 
 import re
 import sys
-import time
+
+import pyatspi
 
 import xsession
 from atspiclient import check, ended_cleanly, exit_status, game_window, named, running, wait_until
@@ -45,8 +46,11 @@ def main():
         if window is None:
             return 1
         check(len(names(window, r"Minimise|Close")) == 2, "it bears its own title bar")
-        time.sleep(0.5)
-        whole_game(window)
+        # The compositor gives the keys to a window only once it shows it.
+        active = wait_until(lambda: window.getState().contains(pyatspi.STATE_ACTIVE))
+        check(active, "the window is shown active, to take the keys")
+        if active:
+            whole_game(window)
         xsession.key("ctrl+q")
         check(ended_cleanly(program), "Ctrl+Q ends the program")
     return exit_status()

@@ -14,7 +14,6 @@
 
 import re
 import sys
-import time
 
 import xsession
 from atspiclient import check, ended_cleanly, exit_status, game_window, named, running, wait_until
@@ -29,11 +28,11 @@ def bar_on_screen(width=CLIENT_WIDTH):
     return next(iter(xsession.title_bars(width)), None)
 
 
-def bar_corner(width=CLIENT_WIDTH, seconds=10):
+def bar_corner(width=CLIENT_WIDTH):
     """The top left corner of a title bar `width` wide once the screen holds it still: the same
-    place and grey twice, 0.2 s apart, within `seconds`. A compositor may fade a new window in
-    (weston 14 does), and drops a click on it until it is shown."""
-    still = settled(lambda: bar_on_screen(width), seconds)
+    place and grey twice, 0.2 s apart. A compositor may fade a new window in (weston 14 does), and
+    drops a click on it until it is shown."""
+    still = settled(lambda: bar_on_screen(width))
     return still and still[:2]
 
 
@@ -48,6 +47,15 @@ def lines_shown(corner, width, lines):
                    for x in range(x0 + 2, x0 + width - 2) if (shot.grey(x, y) or 255) < 96)
         shown.append(dark > 10)
     return shown
+
+
+def first_shown(corner, pictures):
+    """The first of `pictures`, lists of `lines_shown`, that the inspector with its bar at
+    `corner` shows; None if none comes."""
+    def shown():
+        now = lines_shown(corner, INSPECTOR_WIDTH, len(pictures[0]))
+        return now if now in pictures else None
+    return wait_until(shown)
 
 
 def on_bar(corner, point):
@@ -100,22 +108,21 @@ def staged_display(program, window, corner):
     x0, y0 = corner
     xsession.xdotool("mousemove", str(x0 + 3), str(y0 + BAR + 200), "keydown", "shift",
                      "mousedown", "3", "mouseup", "3", "keyup", "shift")
-    opened = time.monotonic()
-    inspector = bar_corner(INSPECTOR_WIDTH, 3)
+    inspector = bar_corner(INSPECTOR_WIDTH)
     check(inspector is not None, "the gesture opens the inspector")
     if inspector is None:
         return
-    # The waits: 4 s after the first three lines, 1 s after the fourth, 3 s after the fifth. Each
-    # line is looked for well inside the wait after it.
-    time.sleep(max(0.0, opened + 2.0 - time.monotonic()))
-    check(lines_shown(inspector, INSPECTOR_WIDTH, 5) == [True, False, True, False, False],
-          "the first three lines are on the screen during the first wait")
-    fourth = wait_until(lambda: lines_shown(inspector, INSPECTOR_WIDTH, 5)[3], 5)
-    check(fourth, "User confirmed. is on the screen")
-    time.sleep(1.5)
-    shown = lines_shown(inspector, INSPECTOR_WIDTH, 5)
-    check(shown == [True, False, True, True, True],
-          "Password confirmed. is on the screen during the last wait: %s" % shown)
+    # The waits: 4 s after the first three lines, 1 s after the fourth, 3 s after the fifth. A
+    # line drawn only once the wait after it is over skips its picture.
+    staged = [([True, False, True, False, False],
+               "the first three lines are on the screen during the first wait"),
+              ([True, False, True, True, False],
+               "User confirmed. is on the screen during its wait"),
+              ([True, False, True, True, True],
+               "Password confirmed. is on the screen during the last wait")]
+    for k, (picture, what) in enumerate(staged):
+        seen = first_shown(inspector, [later for later, _ in staged[k:]])
+        check(seen == picture, "%s: %s" % (what, seen))
 
 
 def main():
