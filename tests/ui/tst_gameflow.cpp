@@ -381,15 +381,18 @@ private slots:
         QVERIFY(clicked);
     }
 
-    // A disabled element raises no click: the cells already played, and the side labels in a game.
+    // A disabled element raises no click: the cells already played, which keep the board's cursor
+    // off them too, and the side labels in a game.
     void clicksOnDisabledElementsDoNothing() {
         Window window;
         window.clickCell(5);
         const QString board = window.stones();
+        const int computers = int(board.indexOf('C')) + 1;
         window.clickCell(5);
-        window.clickCell(board.indexOf('C') + 1);
+        window.clickCell(computers);
         window.click(window.label(Element::PlayAsO));
         QCOMPARE(window.stones(), board);
+        QCOMPARE(window.mainWindow->cursorCell(), 5);
         QCOMPARE(window.label(Element::PlayAsX)->foreColor(), pureRed);
     }
 
