@@ -108,7 +108,7 @@ def first_cells(orca):
     says the board's name and size first, Orca 48 the row alone."""
     mark = press(orca, "Tab")
     focus_on_board_says_cell(orca, mark, "Row 1, column 1: empty", "the first Tab")
-    orca.said(mark, r"^Row 1, column 3: empty")  # the end of the row Orca reads
+    orca.settled()  # the rest of the row, which Orca reads by the stones
     mark = press(orca, "KP_Enter")
     check(orca.said(mark, r"^Row 1, column 1: empty") is not None,
           "Orca's where am I says the cursor's cell")
