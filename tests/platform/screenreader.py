@@ -101,6 +101,7 @@ def sides(window):
 
 def question(app, window):
     new_game = find(window, name="New Game")
+    asked = len(heard)
     started = time.monotonic()
     press(new_game)
     took = time.monotonic() - started
@@ -117,6 +118,13 @@ def question(app, window):
           "a cell pressed while the question box is up stays empty")
     press(no)
     wait_for(lambda: find(app, name="&No") is None and find(app, name="No") is None)
+    # The board was empty: the new game changes no cell's stone, and a screen reader hears of
+    # none before the game's start is told.
+    started = wait_for(lambda: "Let's start" in (told(window) or ""), 5)
+    renamed = [name for kind, name, _ in heard[asked:]
+               if kind.startswith("object:property-change:accessible-name")
+               and name and name.startswith("Row ")]
+    check(started and not renamed, "the new game renames no empty cell: %s" % renamed)
 
 
 def choice_groups(window):
