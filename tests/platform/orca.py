@@ -20,9 +20,8 @@ import sys
 import time
 
 import xsession
-from atspiclient import check, descendants, ended_cleanly, exit_status, game_window, named, running
-from atspiclient import wait_until
-from orcalog import OrcaLog
+from atspiclient import check, descendants, named, wait_until
+from orcarun import play_under_orca
 
 # An utterance that is a role's name alone, which tells the ear nothing.
 ROLE_ALONE = r"^(notification|status bar|alert|label|panel|filler|tool tip)\.?$"
@@ -233,31 +232,21 @@ def new_game(orca, played):
         check(not stale, "%s never brailled as empty after its move: %s" % (name, stale[:1]))
 
 
+def play(orca, window, game):
+    told(orca, 0, r"Welcome!!! Thinking Depth: 5 \(OK\)\. You play X\.$",
+         "what a sighted player sees of the game")
+    first_cells(orca)
+    played = whole_game(orca, window, game)
+    tool_tip(orca)
+    new_game(orca, played)
+    grayed = [entry.text for entry in orca.since(0, "speech")
+              if re.search(r"\bgrayed\b", entry.text)]
+    check(not grayed, "no played cell is said to be grayed: %s" % grayed)
+    renamed_before_shown(orca)
+
+
 def main():
-    orca = OrcaLog()
-    with running(sys.argv[1:]) as program:
-        try:
-            window = game_window()
-            if window is None:
-                return 1
-            game = wait_until(xsession.game_window_id)
-            xsession.xdotool("windowactivate", "--sync", game)
-            check(orca.said(0, r"^Morvel frame") is not None, "Orca speaks the window")
-            told(orca, 0, r"Welcome!!! Thinking Depth: 5 \(OK\)\. You play X\.$",
-                 "what a sighted player sees of the game")
-            first_cells(orca)
-            played = whole_game(orca, window, game)
-            tool_tip(orca)
-            new_game(orca, played)
-            grayed = [entry.text for entry in orca.since(0, "speech")
-                      if re.search(r"\bgrayed\b", entry.text)]
-            check(not grayed, "no played cell is said to be grayed: %s" % grayed)
-            renamed_before_shown(orca)
-            xsession.key("ctrl+q")
-            check(ended_cleanly(program), "Ctrl+Q ends the program")
-        finally:
-            orca.print_transcript()  # before the program is killed, should it still run
-    return exit_status()
+    return play_under_orca(sys.argv[1:], play)
 
 
 if __name__ == "__main__":

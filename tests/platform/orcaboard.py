@@ -15,8 +15,8 @@ import re
 import sys
 
 import xsession
-from atspiclient import check, ended_cleanly, exit_status, game_window, running, wait_until
-from orcalog import OrcaLog
+from atspiclient import check
+from orcarun import play_under_orca
 
 PLACE = r"Row \d, column \d: "
 STONE = r"(empty|X|O)\.?"
@@ -39,24 +39,15 @@ def row_read(orca, key, cursor, before=None):
           "%s reads the row by the cursor's cell, the others by their stones: %s" % (key, cells))
 
 
+def play(orca, window, game):
+    orca.settled()
+    row_read(orca, "Tab", r"Row 1, column 1: empty")
+    row_read(orca, "Down", r"Row 2, column 1: empty")
+    row_read(orca, "8", r"Row 3, column 2: X, yours", before=r"^(notification )?You play")
+
+
 def main():
-    orca = OrcaLog()
-    with running(sys.argv[1:]) as program:
-        try:
-            window = game_window()
-            if window is None:
-                return 1
-            xsession.xdotool("windowactivate", "--sync", wait_until(xsession.game_window_id))
-            check(orca.said(0, r"^Morvel frame") is not None, "Orca speaks the window")
-            orca.settled()
-            row_read(orca, "Tab", r"Row 1, column 1: empty")
-            row_read(orca, "Down", r"Row 2, column 1: empty")
-            row_read(orca, "8", r"Row 3, column 2: X, yours", before=r"^(notification )?You play")
-            xsession.key("ctrl+q")
-            check(ended_cleanly(program), "Ctrl+Q ends the program")
-        finally:
-            orca.print_transcript()
-    return exit_status()
+    return play_under_orca(sys.argv[1:], play)
 
 
 if __name__ == "__main__":

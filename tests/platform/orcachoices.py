@@ -16,8 +16,8 @@ import subprocess
 import sys
 
 import xsession
-from atspiclient import check, ended_cleanly, exit_status, game_window, running, wait_until
-from orcalog import OrcaLog
+from atspiclient import check
+from orcarun import play_under_orca
 
 
 def orca_release():
@@ -62,23 +62,14 @@ def places(orca):
     check(told == wanted, "where am I counts each in its group: %s" % told)
 
 
+def play(orca, window, game):
+    orca.settled()
+    into_the_frame(orca)
+    places(orca)
+
+
 def main():
-    orca = OrcaLog()
-    with running(sys.argv[1:]) as program:
-        try:
-            window = game_window()
-            if window is None:
-                return 1
-            xsession.xdotool("windowactivate", "--sync", wait_until(xsession.game_window_id))
-            check(orca.said(0, r"^Morvel frame") is not None, "Orca speaks the window")
-            orca.settled()
-            into_the_frame(orca)
-            places(orca)
-            xsession.key("ctrl+q")
-            check(ended_cleanly(program), "Ctrl+Q ends the program")
-        finally:
-            orca.print_transcript()
-    return exit_status()
+    return play_under_orca(sys.argv[1:], play)
 
 
 if __name__ == "__main__":

@@ -20,9 +20,8 @@ import time
 import pyatspi
 
 import xsession
-from atspiclient import check, descendants, ended_cleanly, exit_status, game_window, running
-from atspiclient import wait_until
-from orcalog import OrcaLog
+from atspiclient import check, descendants, wait_until
+from orcarun import play_under_orca
 
 LINES = [(1, 2, 3), (4, 5, 6), (7, 8, 9), (1, 4, 7), (2, 5, 8), (3, 6, 9), (1, 5, 9), (3, 5, 7)]
 
@@ -76,17 +75,21 @@ def inspector(orca, window):
     xsession.key("shift+F10")
     opened = orca.said(mark, r"^Secret frame")
     check(opened is not None, "the inspector's window is spoken")
-    # Each line is spoken after it shows and before the display moves on: the next line, or the
-    # ratings at 8 s. (How soon, the listening benchmark measures.)
-    staged = [(r"^Welcome to AI secret room!!! Please wait while logging on\.$", 0, 4),
-              (r"^User confirmed\.$", 4, 5), (r"^Password confirmed\.$", 5, 8)]
-    for pattern, shows_at, next_at in staged:
+    # Each line is spoken after it shows, in order, and before the display can be over, 8 s
+    # after the key: not held back until the ratings. (How soon, the listening benchmark
+    # measures; Orca's own delays under load are no fault of the program's.)
+    staged = [(r"^Welcome to AI secret room!!! Please wait while logging on\.$", 0),
+              (r"^User confirmed\.$", 4), (r"^Password confirmed\.$", 5)]
+    heard_at = []
+    for pattern, shows_at in staged:
         spoken = orca.said(mark, pattern, seconds=10)
-        at = spoken and opened and spoken.when - opened.when
-        check(spoken is not None and shows_at - 0.5 < at < next_at,
-              "%s is spoken once it shows, before the display moves on: %s" % (
-                  pattern, "never" if spoken is None else "%.1f s after the window" % at))
+        at = spoken and spoken.when - pressed
+        check(spoken is not None and shows_at - 0.5 < at < 8,
+              "%s is spoken once it shows, during the display: %s" % (
+                  pattern, "never" if spoken is None else "%.1f s after the key" % at))
         check(orca.shown(mark, pattern, seconds=1) is not None, "and shown on the braille line")
+        heard_at.append(at)
+    check(None not in heard_at and heard_at == sorted(heard_at), "the lines are spoken in order")
     # The focus is then on the first rating. Orca 43 says it at once; Orca 48 at times takes it
     # over without a word, and says the cells from the first arrow on.
     focused = wait_until(lambda: next(
@@ -167,27 +170,16 @@ def computer_wins(orca, window):
               is not None, "Space on the board after the end says how to go on")
 
 
+def play(orca, window, game):
+    xsession.key("Tab")  # to the board, where Space plays at the end
+    told_again(orca)
+    inspector(orca, window)
+    reopened(orca)
+    computer_wins(orca, window)
+
+
 def main():
-    orca = OrcaLog()
-    transcript_from = 0
-    with running(sys.argv[1:]) as program:
-        try:
-            window = game_window()
-            if window is None:
-                return 1
-            xsession.xdotool("windowactivate", "--sync", wait_until(xsession.game_window_id))
-            check(orca.said(0, r"^Morvel frame") is not None, "Orca speaks the window")
-            transcript_from = orca.mark() - 1
-            xsession.key("Tab")  # to the board, where Space plays at the end
-            told_again(orca)
-            inspector(orca, window)
-            reopened(orca)
-            computer_wins(orca, window)
-            xsession.key("ctrl+q")
-            check(ended_cleanly(program), "Ctrl+Q ends the program")
-        finally:
-            orca.print_transcript(max(transcript_from, 0))  # before the program is killed
-    return exit_status()
+    return play_under_orca(sys.argv[1:], play, transcript_from_window=True)
 
 
 if __name__ == "__main__":

@@ -13,40 +13,31 @@
 import sys
 
 import xsession
-from atspiclient import check, ended_cleanly, exit_status, game_window, running, wait_until
-from orcalog import OrcaLog
+from atspiclient import check
+from orcarun import play_under_orca
 
 FIRST = r"^1 to 9\.?$"
 SECOND = r"^arrows, Home, End\.?$"
 
 
+def play(orca, window, game):
+    orca.settled()
+    opened = orca.mark()
+    for key, row, what in [("F1", FIRST, "opening the list reads its first row"),
+                           ("Down", SECOND, "Down reads the second"),
+                           ("Up", FIRST, "Up the first again")]:
+        mark = orca.mark()
+        xsession.key(key)
+        check(orca.said(mark, row) is not None, what)
+        orca.settled(0.5)
+    unselected = [entry.text for entry in orca.since(opened, "speech")
+                  if "not selected" in entry.text]
+    check(not unselected, "no row is said to be not selected: %s" % unselected)
+    xsession.key("Escape")
+
+
 def main():
-    orca = OrcaLog()
-    with running(sys.argv[1:]) as program:
-        try:
-            window = game_window()
-            if window is None:
-                return 1
-            xsession.xdotool("windowactivate", "--sync", wait_until(xsession.game_window_id))
-            check(orca.said(0, r"^Morvel frame") is not None, "Orca speaks the window")
-            orca.settled()
-            opened = orca.mark()
-            for key, row, what in [("F1", FIRST, "opening the list reads its first row"),
-                                   ("Down", SECOND, "Down reads the second"),
-                                   ("Up", FIRST, "Up the first again")]:
-                mark = orca.mark()
-                xsession.key(key)
-                check(orca.said(mark, row) is not None, what)
-                orca.settled(0.5)
-            unselected = [entry.text for entry in orca.since(opened, "speech")
-                          if "not selected" in entry.text]
-            check(not unselected, "no row is said to be not selected: %s" % unselected)
-            xsession.key("Escape")
-            xsession.key("ctrl+q")
-            check(ended_cleanly(program), "Ctrl+Q ends the program")
-        finally:
-            orca.print_transcript()
-    return exit_status()
+    return play_under_orca(sys.argv[1:], play)
 
 
 if __name__ == "__main__":
