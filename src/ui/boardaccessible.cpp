@@ -87,7 +87,7 @@ QString CellAccessible::text(int startOffset, int endOffset) const {
 // comes back to the board, also while the board has not the focus: a screen reader may read the
 // row as the focus is on its way.
 QString CellAccessible::shownText() const {
-    const QString name = text(QAccessible::Name);
+    QString name = text(QAccessible::Name);
     const auto* window = qobject_cast<const MainWindow*>(widget()->window());
     if (window && window->cursorCell() == m_index)
         return name;
