@@ -41,9 +41,10 @@ def exit_status():
     return 1 if failures else 0
 
 
-def ended_cleanly(program):
-    """Whether the program ends by itself, soon, with status 0."""
-    return wait_until(lambda: program.poll() is not None) is not None and program.returncode == 0
+def ended_cleanly(program, seconds=10):
+    """Whether the program ends by itself, within `seconds`, with status 0."""
+    return (wait_until(lambda: program.poll() is not None, seconds) is not None
+            and program.returncode == 0)
 
 
 def descendants(accessible):

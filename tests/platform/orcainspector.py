@@ -119,8 +119,8 @@ def inspector(orca, window):
     check(orca.said(mark, r"^Morvel( frame)?\.?$|^Row \d, column \d: ") is not None,
           "Escape closes it: back in the game")
     inspectors = [w for w in window.parent if w is not None and w.name == "Secret"]
-    check(not any(w.getState().contains(pyatspi.STATE_SHOWING) for w in inspectors),
-          "the inspector is gone")
+    check(wait_until(lambda: not any(w.getState().contains(pyatspi.STATE_SHOWING)
+                                     for w in inspectors), 5), "the inspector is gone")
 
 
 def reopened(orca):

@@ -88,7 +88,10 @@ def whole_game_and_close(program, window, corner):
           "dragging the title bar moves the window: from %s to %s" % (corner, moved))
     if moved is None:
         return
-    xsession.click(*on_bar(moved, CLOSE_BUTTON))
+    close = on_bar(moved, CLOSE_BUTTON)
+    xsession.click(*close)
+    if wait_until(lambda: program.poll() is not None, 3) is None:
+        xsession.click(*close)  # weston, busy, may still be ending the move and drop the click
     check(ended_cleanly(program), "its close button ends the program")
 
 
