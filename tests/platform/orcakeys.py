@@ -33,7 +33,10 @@ def play(orca, window, game):
     unselected = [entry.text for entry in orca.since(opened, "speech")
                   if "not selected" in entry.text]
     check(not unselected, "no row is said to be not selected: %s" % unselected)
+    mark = orca.mark()
     xsession.key("Escape")
+    # At times Orca answers for the key only after seconds, and Qt holds the key until then.
+    check(orca.said(mark, r"^Morvel frame", seconds=30) is not None, "Escape closes the list")
 
 
 def main():
