@@ -61,6 +61,30 @@ CellAccessible::CellAccessible(BoardCell* cell, Description description)
     : ElementAccessible(cell, std::move(description))
     , m_index(cell->number()) {}
 
+CellAccessible::~CellAccessible() {
+    if (m_shownTextChild)
+        QAccessible::deleteAccessibleInterface(m_shownTextChild);
+}
+
+void CellAccessible::announceShownText() const {
+    QAccessibleEvent renamed(shownTextChild(), QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&renamed);
+}
+
+QAccessibleInterface* CellAccessible::child(int index) const {
+    return index == 0 ? shownTextChild() : nullptr;
+}
+
+int CellAccessible::indexOfChild(const QAccessibleInterface* child) const {
+    return child && child == shownTextChild() ? 0 : -1;
+}
+
+QAccessibleInterface* CellAccessible::shownTextChild() const {
+    if (!m_shownTextChild)
+        m_shownTextChild = QAccessible::registerAccessibleInterface(new CellTextAccessible(*this));
+    return QAccessible::accessibleInterface(m_shownTextChild);
+}
+
 QAccessibleInterface* CellAccessible::parent() const {
     return QAccessible::queryAccessibleInterface(static_cast<BoardCell*>(widget())->board());
 }
@@ -92,6 +116,14 @@ QString CellAccessible::shownText() const {
     if (window && window->cursorCell() == m_index)
         return name;
     return name.section(QStringLiteral(": "), 1).section(QLatin1Char(','), 0, 0);
+}
+
+QAccessibleInterface* CellTextAccessible::parent() const {
+    return QAccessible::queryAccessibleInterface(m_cell.object());
+}
+
+QString CellTextAccessible::text(QAccessible::Text t) const {
+    return t == QAccessible::Name ? m_cell.shownText() : QString();
 }
 
 void CellAccessible::selection(int, int* startOffset, int* endOffset) const {

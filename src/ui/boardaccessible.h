@@ -35,22 +35,34 @@ private:
     std::array<ImageBox*, 9> cells() const;
 };
 
-// A cell, 1 to 9 row by row, in the board's table. Its text is what a screen reader reads of it
-// in a row: Orca reads the whole row as the cursor enters it, and there the cursor's cell says
-// its name, which tells its place, and the others their stones alone. A change of stone is told
-// as a change of text too: Orca 43 takes no notice of a cell's new name and refreshes the focused
+// A cell, 1 to 9 row by row, in the board's table. What a screen reader reads of it is its shown
+// text: Orca reads the whole row as the cursor enters it, and there the cursor's cell says its
+// name, which tells its place, and the others their stones alone. The shown text is the cell's
+// text and the name of its one child: Orca 48 keeps a text it read for two seconds, whatever the
+// cell tells of a change, but reads a cell by its child's name where it has a child, and asks for
+// names anew as the focus moves or the focused cell is renamed. A change of stone is told as a
+// change of text too: Orca 43 takes no notice of a cell's new name and refreshes the focused
 // cell's braille line only on a change of its text.
 class CellAccessible : public ElementAccessible,
                        public QAccessibleTableCellInterface,
                        public QAccessibleTextInterface {
 public:
     CellAccessible(BoardCell* cell, Description description);
+    ~CellAccessible() override;
+
+    // Tells a screen reader that the cell's shown text may have changed: the cursor came or went,
+    // or the stone changed.
+    void announceShownText() const;
 
     QAccessibleInterface* parent() const override;
     // Never reported disabled: a taken cell says so by its name, and when it is played; Orca 48
     // would say "grayed" after every cell the player plays.
     QAccessible::State state() const override;
     void* interface_cast(QAccessible::InterfaceType type) override;
+    int childCount() const override { return 1; }
+    QAccessibleInterface* child(int index) const override;
+    int indexOfChild(const QAccessibleInterface* child) const override;
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
 
     using ElementAccessible::text;
     QString text(int startOffset, int endOffset) const override;
@@ -76,10 +88,37 @@ public:
     int rowExtent() const override { return 1; }
     QAccessibleInterface* table() const override { return parent(); }
 
-private:
     QString shownText() const;
 
+private:
+    QAccessibleInterface* shownTextChild() const;
+
     int m_index;
+    mutable QAccessible::Id m_shownTextChild = 0;
+};
+
+// The cell's one child, named by its shown text. It has no object of its own.
+class CellTextAccessible : public QAccessibleInterface {
+public:
+    explicit CellTextAccessible(const CellAccessible& cell)
+        : m_cell(cell) {}
+
+    bool isValid() const override { return m_cell.isValid(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return m_cell.window(); }
+    QAccessibleInterface* parent() const override;
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text t) const override;
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override { return m_cell.rect(); }
+    QAccessible::Role role() const override { return QAccessible::StaticText; }
+    QAccessible::State state() const override { return {}; }
+
+private:
+    const CellAccessible& m_cell;
 };
 
 // The choices of one kind in a frame, the thinking depths or the styles, which a screen reader

@@ -5,6 +5,7 @@
 #include "ui/boardcell.h"
 
 #include "elements/accessibilityevents.h"
+#include "ui/boardaccessible.h"
 
 #include <QAccessible>
 
@@ -27,6 +28,14 @@ void BoardCell::showPicture(const Picture& picture) {
         QAccessibleTextInsertEvent written(this, 0, text->text(0, text->characterCount()));
         QAccessible::updateAccessibility(&written);
     }
+    announceShownText();
+}
+
+void BoardCell::announceShownText() {
+    if (!isVisible() || !QAccessible::isActive())
+        return;
+    if (auto* cell = dynamic_cast<CellAccessible*>(QAccessible::queryAccessibleInterface(this)))
+        cell->announceShownText();
 }
 
 } // namespace morvel

@@ -28,6 +28,8 @@ public:
 
     // Shows the picture of the game's stone on the cell, or of none.
     void showPicture(const Picture& picture);
+    // Tells a screen reader that what it reads of the cell may have changed.
+    void announceShownText();
 
 private:
     int m_number;

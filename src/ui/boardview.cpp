@@ -15,6 +15,8 @@
 
 #include <QKeyEvent>
 
+#include <utility>
+
 namespace morvel {
 
 BoardView::BoardView(const Game& game, Runtime& runtime, QObject* parent)
@@ -76,7 +78,11 @@ void BoardView::showStone(int cell, int pictureNumber) {
 
 void BoardView::moveCursor(int cell) {
     m_cells[m_cursor]->setCursorOn(false);
-    m_cursor = cell;
+    const int left = std::exchange(m_cursor, cell);
+    if (left != m_cursor) {
+        m_cells[left]->announceShownText();
+        m_cells[m_cursor]->announceShownText();
+    }
     m_cells[m_cursor]->setCursorOn(m_picture->hasFocus());
     if (m_picture->hasFocus())
         announceFocus(*m_cells[m_cursor]);
