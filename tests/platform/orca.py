@@ -133,7 +133,14 @@ def away_and_back(orca, window, game, cell):
     other = subprocess.Popen(["xmessage", "-name", "elsewhere", "elsewhere"])
     away = wait_until(lambda: xsession.xdotool("search", "--onlyvisible", "--classname",
                                                "^elsewhere$", check=False))
+    events = len(orca.events)
     xsession.xdotool("windowactivate", "--sync", away[0])
+
+    def left():
+        orca.update()
+        return any(event.kind == "window:deactivate" for event in orca.events[events:])
+    # Orca must have seen the game lose the focus: a way back before that is no change to it.
+    check(wait_until(left), "Orca hears the game's window lose the focus")
     mark = orca.mark()
     xsession.xdotool("windowactivate", "--sync", game)
     focus_on_board_says_cell(orca, mark, cursor, "coming back to the window")
