@@ -17,9 +17,11 @@ BRAILLE = re.compile(r"BRAILLE LINE:  '(.*)'$")
 # The part of the braille line that a display of Orca's default width shows, on the log's next
 # line: it begins at the focused object.
 VISIBLE = re.compile(r"VISIBLE:  '(.*)', cursor=\d+")
-# An event as it came in from the bus, by its type, the role of its source and its first detail
-# (the last "(detail1, detail2, any data)" of the line: a name may hold parentheses).
-EVENT = re.compile(r"EVENT MANAGER: (\S+) for \[([^|\]]*) \| .*\((-?\d+), -?\d+, ")
+# An event as Orca takes it up, by its type, the role of its source and its first detail (the
+# last "(detail1, detail2, any data)" of the line: a name may hold parentheses). Orca 43 writes
+# "type for [role | name]" then; Orca 48 "Dequeueing type for [role: 'name']".
+EVENT = re.compile(r"EVENT MANAGER: (?:Dequeueing (\S+) for \[([^:\]]*):|(\S+) for \[([^|\]]*) \|)"
+                   r".*\((-?\d+), -?\d+, ")
 
 
 class LogTail:
@@ -70,7 +72,8 @@ class OrcaLog:
             speech, braille = SPEECH.search(line), BRAILLE.search(line)
             visible, event = VISIBLE.search(line), EVENT.search(line)
             if event:
-                self.events.append(Event(event.group(1), event.group(2), int(event.group(3))))
+                kind, role = event.group(1) or event.group(3), event.group(2) or event.group(4)
+                self.events.append(Event(kind, role, int(event.group(5))))
             if speech:
                 self.entries.append(Entry(now, "speech", speech.group(1)))
             elif braille:
