@@ -88,10 +88,13 @@ def whole_game_and_close(program, window, corner):
           "dragging the title bar moves the window: from %s to %s" % (corner, moved))
     if moved is None:
         return
-    close = on_bar(moved, CLOSE_BUTTON)
-    xsession.click(*close)
+    xsession.click(*on_bar(moved, CLOSE_BUTTON))
     if wait_until(lambda: program.poll() is not None, 3) is None:
-        xsession.click(*close)  # weston, busy, may still be ending the move and drop the click
+        # Weston, busy, may have ended the move only with this click, or dropped it: click where
+        # the button is now.
+        now = bar_corner()
+        if now:
+            xsession.click(*on_bar(now, CLOSE_BUTTON))
     check(ended_cleanly(program), "its close button ends the program")
 
 
