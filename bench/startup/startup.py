@@ -166,9 +166,6 @@ def main():
     display = Display(os.path.join(floors, "startup-mapwatch"))
     environment = {**os.environ, "DISPLAY": display.name, "QT_QPA_PLATFORM": "xcb"}
     environment.pop("SESSION_MANAGER", None)
-    # The fixed date would otherwise shift the file times that fontconfig reads, and it would scan
-    # every font again at each start: a cost no player meets.
-    environment["NO_FAKE_STAT"] = "1"
     try:
         morvel = [plain_day, os.path.join(build, "morvel")]
         # A first start, untimed, warms the caches and tells the game window's size.
@@ -182,7 +179,7 @@ def main():
             "floor a": [plain_day, os.path.join(floors, "startup-floor-empty")],
         }
         print("Xvfb without a window manager, %d rounds, each program started through "
-              "on-a-plain-day with NO_FAKE_STAT=1;\nfloor b: a %dx%d window, one caption, one "
+              "on-a-plain-day;\nfloor b: a %dx%d window, one caption, one "
               "picture; floor a: an empty window." % (arguments.rounds, width, height))
         report("The machine's fonts (%d faces):" % face_count(environment),
                *run_rounds(display, programs, environment, arguments.rounds))
