@@ -43,6 +43,18 @@ bool showsFocusFrame(QWidget* element) {
     return dark > image.width() / 4;
 }
 
+// Shows the window and gives it the X input focus, as a player's click on it would.
+bool showWithTheKeyboard(QWidget& window) {
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return false;
+    if (QProcess::execute(QStringLiteral("xdotool"),
+                          {QStringLiteral("windowfocus"), QStringLiteral("--sync"),
+                           QString::number(window.winId())}) != 0)
+        return false;
+    return QTest::qWaitFor([&] { return window.isActiveWindow(); });
+}
+
 } // namespace
 
 class TestKeyboardGame : public QObject {
@@ -51,11 +63,7 @@ private slots:
     void wholeGame() {
         QtRuntime runtime;
         MainWindow form(runtime);
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
-        xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"),
-                 QString::number(form.winId())});
-        QTRY_VERIFY(form.isActiveWindow());
+        QVERIFY(showWithTheKeyboard(form));
         QCOMPARE(focused(), QStringLiteral("mainWindow")); // no element shows a focus frame yet
 
         QStringList order{"board", "newGame", "about"};
@@ -163,11 +171,7 @@ private slots:
         QFETCH(int, cell);
         QtRuntime runtime;
         MainWindow form(runtime);
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
-        xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"),
-                 QString::number(form.winId())});
-        QTRY_VERIFY(form.isActiveWindow());
+        QVERIFY(showWithTheKeyboard(form));
         key(keyName);
         QTRY_COMPARE(form.game().stoneAt(cell), Stone::Player);
     }
