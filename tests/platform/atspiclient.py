@@ -41,8 +41,10 @@ def exit_status():
     return 1 if failures else 0
 
 
-def ended_cleanly(program, seconds=10):
-    """Whether the program ends by itself, within `seconds`, with status 0."""
+def ended_cleanly(program, seconds=30):
+    """Whether the program ends by itself, within `seconds`, with status 0. With a screen
+    reader's bus, Qt holds each key until the bus has answered for it: on a busy machine that
+    takes seconds."""
     return (wait_until(lambda: program.poll() is not None, seconds) is not None
             and program.returncode == 0)
 

@@ -29,9 +29,7 @@ def play_under_orca(argv, play, transcript_from_window=False):
                 transcript_from = max(orca.mark() - 1, 0)
             play(orca, window, game)
             xsession.key("ctrl+q")
-            # Qt holds each key until Orca, which listens to the keyboard, has answered for it:
-            # under load that takes seconds.
-            check(ended_cleanly(program, 30), "Ctrl+Q ends the program")
+            check(ended_cleanly(program), "Ctrl+Q ends the program")
         finally:
             orca.print_transcript(transcript_from)
     return exit_status()
