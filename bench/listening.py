@@ -27,7 +27,7 @@ from orcatimeline import WORDS_PER_MINUTE, Timeline, spoken_seconds
 from waiting import wait_until
 
 PLAYER_CELLS = [5, 1, 3, 2]
-ANSWER = r"Computer plays (\w) in row (\d), column (\d)"
+ANSWER = r"\bme row (\d) column (\d)"
 END = r"Score: Me \d+, You \d+\."
 RATING = r"Row \d, column \d: (-?[0-9.]+(E[+-][0-9]+)?|your stone|the computer's stone)"
 # What the inspector prints at each stop of its display, in order, and last its ratings.
@@ -86,10 +86,9 @@ def computer_cell(said, at):
     event, _ = first(said, ANSWER)
     if event is None:
         return None
-    stone, row, column = re.search(ANSWER, event.text).groups()
-    event, offset = first(said, r"Computer plays %s in row %s, column %s|"
-                                r"^Row %s, column %s: %s, the computer's" % (
-                                    stone, row, column, row, column, stone))
+    row, column = re.search(ANSWER, event.text).groups()
+    event, offset = first(said, r"\bme row %s column %s|^Row %s, column %s: \w, the computer's" % (
+        row, column, row, column))
     return ("row %s, column %s" % (row, column), heard_after(event, 0, at),
             heard_after(event, offset, at))
 
@@ -105,12 +104,11 @@ def play(timeline):
     return moves
 
 
-def read_board(timeline, row):
+def read_board(timeline):
     """The three rows one after another: each key takes the board's cursor to another row, and Orca
-    reads the row it enters. From the top row End goes to the bottom one and Up twice back up;
-    from another, Home goes to the top row and Down twice down."""
-    keys = ["End", "Up", "Up"] if row == 1 else ["Home", "Down", "Down"]
-    return [press(timeline, key) for key in keys]
+    reads the row it enters. The digits leave the cursor on the top row, where Tab put it: End
+    goes to the bottom row and Up twice back up."""
+    return [press(timeline, key) for key in ["End", "Up", "Up"]]
 
 
 def inspector_pictures(watched=12):
@@ -162,11 +160,10 @@ def print_moves(timeline, tab, moves):
             answer = "%12s %9s   none" % ("", "")
         if first(said, END)[0]:
             answer += "; the game is over"
-        if first(said, "You play")[0] is None:
+        if first(said, "^You row")[0] is None:
             row, column = (int(move.key) - 1) // 3 + 1, (int(move.key) - 1) % 3 + 1
-            taken = first(said, r"^Row %d, column %d: \w, the computer's" % (row, column))[0]
-            answer = "%12s %9s   no move told%s" % ("", "", taken and ": the cell is the computer's"
-                                                    or "")
+            taken = first(said, r"^Row %d, column %d is taken" % (row, column))[0]
+            answer = "%12s %9s   no move told%s" % ("", "", taken and ": the cell is taken" or "")
         print("%-10s %9.2f %s" % (move.key, speech_seconds(timeline, move), answer))
 
 
@@ -249,7 +246,7 @@ def main():
         wait_until(timeline.silent, 30)
         tab = press(timeline, "Tab")
         moves = play(timeline)
-        reads = read_board(timeline, (int(moves[-1].key) - 1) // 3 + 1)
+        reads = read_board(timeline)
         board_key = press(timeline, "b")
         opened, shown = open_inspector(timeline)
         xsession.key("Escape")

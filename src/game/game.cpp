@@ -99,7 +99,7 @@ void Game::newGame(const std::function<bool()>& computerOpens) {
     if (computerOpens()) {
         const int opening = 1 + wholeRandom(m_services.draw(), 8);
         placeStone(opening, Stone::Computer, stonePicture(!m_playerPlaysX, m_services.draw()));
-        heard << stoneInWords(QStringLiteral("Computer plays"), !m_playerPlaysX, opening);
+        heard << moveInWords(QStringLiteral("Me"), opening) + QLatin1Char('.');
     }
     setReply(QStringLiteral("Let's start..."));
     announce(heard << QStringLiteral("Your turn."));
@@ -121,11 +121,12 @@ void Game::play(int cell) {
         return;
     enter(Phase::Thinking);
     placeStone(cell, Stone::Player, stonePicture(m_playerPlaysX, m_services.draw()));
-    QStringList heard{stoneInWords(QStringLiteral("You play"), m_playerPlaysX, cell)};
+    const QString playersMove = moveInWords(QStringLiteral("You"), cell);
     if (finishIfOver(Stone::Player, QStringLiteral("You won!!! Let's play again!"),
                      m_playerScore)) {
-        announce(heard << m_reply << winningLinesInWords(m_completedLines)
-                       << scoreInWords(m_computerScore, m_playerScore));
+        announce(QStringList{playersMove + QLatin1Char('.')}
+                 << m_reply << winningLinesInWords(m_completedLines)
+                 << scoreInWords(m_computerScore, m_playerScore));
         return;
     }
 
@@ -136,7 +137,8 @@ void Game::play(int cell) {
     placeStone(answer.cell, Stone::Computer, answer.picture);
     const QString comment = QString::fromStdString(answer.comment);
     setReply(comment);
-    heard << stoneInWords(QStringLiteral("Computer plays"), !m_playerPlaysX, answer.cell);
+    QStringList heard{playersMove + QStringLiteral(", ") +
+                      moveInWords(QStringLiteral("me"), answer.cell) + QLatin1Char('.')};
     if (!finishIfOver(Stone::Computer, QStringLiteral("I won!!! Wanna play again?"),
                       m_computerScore)) {
         enter(Phase::PlayersTurn);

@@ -12,9 +12,11 @@ QString cellPlaceInWords(int cell) {
     return QStringLiteral("row %1, column %2").arg((cell - 1) / 3 + 1).arg((cell - 1) % 3 + 1);
 }
 
-QString stoneInWords(const QString& who, bool x, int cell) {
-    return who + (x ? QStringLiteral(" X in ") : QStringLiteral(" O in ")) +
-           cellPlaceInWords(cell) + QLatin1Char('.');
+// Without the stone, which the side says, and without the pauses of a comma: a move is told in
+// about a second and a half.
+QString moveInWords(const QString& who, int cell) {
+    return who +
+           QStringLiteral(" row %1 column %2").arg((cell - 1) / 3 + 1).arg((cell - 1) % 3 + 1);
 }
 
 QString lineInWords(int line) {

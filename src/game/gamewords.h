@@ -18,8 +18,8 @@ namespace morvel {
 // Where a cell lies: "row 1, column 2".
 QString cellPlaceInWords(int cell);
 
-// "You play X in row 1, column 2."
-QString stoneInWords(const QString& who, bool x, int cell);
+// Who played where, as short as the ear takes it: "You row 1 column 2", "me row 3 column 3".
+QString moveInWords(const QString& who, int cell);
 
 // A line of the board, 1 to 8 in the order the lines are examined: "row 1", "column 3", "the
 // diagonal from the top left".

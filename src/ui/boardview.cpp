@@ -39,7 +39,10 @@ void BoardView::addCell(BoardCell& cell) {
     cell.setBoard(*m_picture);
     cell.setGame(m_game);
     m_cells.at(cell.number()) = &cell;
-    connect(&cell, &ImageBox::clicked, this, [this, number = cell.number()] { playCell(number); });
+    connect(&cell, &ImageBox::clicked, this, [this, number = cell.number()] {
+        moveCursor(number);
+        playCell(number);
+    });
 }
 
 void BoardView::addStrikeLine(int line, LineShape& strikeLine) {
@@ -51,7 +54,6 @@ QWidget& BoardView::focusStop() const {
 }
 
 void BoardView::playCell(int cell) {
-    moveCursor(cell);
     emit cellChosen(cell);
 }
 

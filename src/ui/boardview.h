@@ -6,10 +6,11 @@
 
 // The board as the player sees and plays it: the board picture, the nine cells, the keyboard
 // cursor over them, the board's keys and the strike lines. It shows the game and never changes
-// it: a click on a cell and a key for one both reach playCell, which moves the cursor there and
-// says which cell the player chose. The board is one keyboard stop; with the focus on it the
-// arrows, Home and End move the cursor over all nine cells, occupied ones included, and Space and
-// Return play the cell under it. A screen reader has the board as a table (boardaccessible.h).
+// it: a click on a cell moves the cursor there and says which cell the player chose. The board is
+// one keyboard stop; with the focus on it the arrows, Home and End move the cursor over all nine
+// cells, occupied ones included, and Space and Return play the cell under it. A digit plays its
+// cell and leaves the cursor: a screen reader would read the cell it moved to, or its whole row,
+// ahead of the move. A screen reader has the board as a table (boardaccessible.h).
 
 #include "ui/strikelines.h"
 
@@ -42,7 +43,7 @@ public:
     // The cell under the cursor, 1 to 9.
     int cursorCell() const { return m_cursor; }
 
-    // The player chose `cell`, by a click or a key.
+    // The player chose `cell` by its key; the cursor stays where it is.
     void playCell(int cell);
 
     // The keys the board answers with the focus on it: the arrows, Home, End, Space and Return,

@@ -30,9 +30,10 @@ struct KeyHelp {
 };
 
 inline constexpr std::array<KeyHelp, 9> keyTable{{
-    {"1 to 9", "play that cell, row by row from the top left, and take the board's cursor there; "
-               "with or without Shift (the top row of an AZERTY keyboard plays shifted or not), "
-               "and on the keypad"},
+    {"1 to 9",
+     "play that cell, row by row from the top left, and leave the board's cursor where it is; "
+     "with or without Shift (the top row of an AZERTY keyboard plays shifted or not), "
+     "and on the keypad"},
     {"arrows, Home, End", "move the board's cursor, a dotted frame, over all nine cells, occupied "
                           "ones included; Home and End go to the first and the last cell"},
     {"Space, Return", "play the cell under the cursor; on any other element, press it"},

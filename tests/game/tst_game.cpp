@@ -142,9 +142,9 @@ const QList<Script>& scripts() {
          {".........", "C...P....", "CC.PP....", "CC.PPP..."},
          {"thinking", "player's turn", "thinking", "player's turn", "thinking", "game over"},
          {thinking, yourTurn, thinking, yourTurn, "You won!!! Let's play again!"},
-         {"You play X in row 2, column 2. Computer plays O in row 1, column 1. It's your turn...",
-          "You play X in row 2, column 1. Computer plays O in row 1, column 2. It's your turn...",
-          "You play X in row 2, column 3. You won!!! Let's play again! Winning line: row 2. "
+         {"You row 2 column 2, me row 1 column 1. It's your turn...",
+          "You row 2 column 1, me row 1 column 2. It's your turn...",
+          "You row 2 column 3. You won!!! Let's play again! Winning line: row 2. "
           "Score: Me 0, You 1."},
          0,
          1,
@@ -163,10 +163,9 @@ const QList<Script>& scripts() {
              QStringList{"thinking", "game over"},
          QStringList{letsStart} + repeated({thinking, yourTurn}, 2) +
              QStringList{thinking, "comment 4", "I won!!! Wanna play again?"},
-         {"Let's start... Your turn.",
-          "You play O in row 3, column 3. Computer plays X in row 1, column 1. It's your turn...",
-          "You play O in row 3, column 2. Computer plays X in row 1, column 2. It's your turn...",
-          "You play O in row 2, column 2. Computer plays X in row 1, column 3. comment 4 I won!!! "
+         {"Let's start... Your turn.", "You row 3 column 3, me row 1 column 1. It's your turn...",
+          "You row 3 column 2, me row 1 column 2. It's your turn...",
+          "You row 2 column 2, me row 1 column 3. comment 4 I won!!! "
           "Wanna play again? Winning line: row 1. Score: Me 1, You 0."},
          1,
          0,
@@ -182,12 +181,11 @@ const QList<Script>& scripts() {
          QStringList{"player's turn"} + repeated({"thinking", "player's turn"}, 4) +
              QStringList{"thinking", "game over"},
          QStringList{letsStart} + repeated({thinking, yourTurn}, 4) + QStringList{"Draw..."},
-         {"Let's start... Your turn.",
-          "You play X in row 1, column 2. Computer plays O in row 1, column 1. It's your turn...",
-          "You play X in row 2, column 2. Computer plays O in row 1, column 3. It's your turn...",
-          "You play X in row 2, column 3. Computer plays O in row 2, column 1. It's your turn...",
-          "You play X in row 3, column 1. Computer plays O in row 3, column 2. It's your turn...",
-          "You play X in row 3, column 3. Draw... Score: Me 0, You 0."},
+         {"Let's start... Your turn.", "You row 1 column 2, me row 1 column 1. It's your turn...",
+          "You row 2 column 2, me row 1 column 3. It's your turn...",
+          "You row 2 column 3, me row 2 column 1. It's your turn...",
+          "You row 3 column 1, me row 3 column 2. It's your turn...",
+          "You row 3 column 3. Draw... Score: Me 0, You 0."},
          0,
          0,
          0},
@@ -203,12 +201,11 @@ const QList<Script>& scripts() {
              QStringList{"thinking", "game over"},
          QStringList{letsStart} + repeated({thinking, yourTurn}, 4) +
              QStringList{"You won!!! Let's play again!"},
-         {"Let's start... Your turn.",
-          "You play X in row 1, column 1. Computer plays O in row 1, column 2. It's your turn...",
-          "You play X in row 1, column 3. Computer plays O in row 2, column 1. It's your turn...",
-          "You play X in row 2, column 2. Computer plays O in row 2, column 3. It's your turn...",
-          "You play X in row 3, column 2. Computer plays O in row 3, column 1. It's your turn...",
-          "You play X in row 3, column 3. You won!!! Let's play again! Winning line: the "
+         {"Let's start... Your turn.", "You row 1 column 1, me row 1 column 2. It's your turn...",
+          "You row 1 column 3, me row 2 column 1. It's your turn...",
+          "You row 2 column 2, me row 2 column 3. It's your turn...",
+          "You row 3 column 2, me row 3 column 1. It's your turn...",
+          "You row 3 column 3. You won!!! Let's play again! Winning line: the "
           "diagonal from the top left. Score: Me 0, You 1."},
          0,
          1,
@@ -225,12 +222,11 @@ const QList<Script>& scripts() {
              QStringList{"thinking", "game over"},
          QStringList{letsStart} + repeated({thinking, yourTurn}, 4) +
              QStringList{"You won!!! Let's play again!"},
-         {"Let's start... Your turn.",
-          "You play X in row 1, column 1. Computer plays O in row 1, column 2. It's your turn...",
-          "You play X in row 2, column 2. Computer plays O in row 1, column 3. It's your turn...",
-          "You play X in row 3, column 1. Computer plays O in row 2, column 1. It's your turn...",
-          "You play X in row 3, column 2. Computer plays O in row 2, column 3. It's your turn...",
-          "You play X in row 3, column 3. You won!!! Let's play again! Winning lines: row 3 and "
+         {"Let's start... Your turn.", "You row 1 column 1, me row 1 column 2. It's your turn...",
+          "You row 2 column 2, me row 1 column 3. It's your turn...",
+          "You row 3 column 1, me row 2 column 1. It's your turn...",
+          "You row 3 column 2, me row 2 column 3. It's your turn...",
+          "You row 3 column 3. You won!!! Let's play again! Winning lines: row 3 and "
           "the diagonal from the top left. Score: Me 0, You 1."},
          0,
          1,
@@ -247,11 +243,11 @@ const QList<Script>& scripts() {
              QStringList{"thinking", "game over"},
          // The last stone's comment shows a moment before the ending, but is not told.
          QStringList{letsStart} + repeated({thinking, yourTurn}, 4) + QStringList{"Draw..."},
-         {"Let's start... Computer plays X in row 2, column 2. Your turn.",
-          "You play O in row 1, column 1. Computer plays X in row 1, column 2. It's your turn...",
-          "You play O in row 3, column 2. Computer plays X in row 1, column 3. It's your turn...",
-          "You play O in row 3, column 1. Computer plays X in row 2, column 1. It's your turn...",
-          "You play O in row 2, column 3. Computer plays X in row 3, column 3. Draw... Score: Me "
+         {"Let's start... Me row 2 column 2. Your turn.",
+          "You row 1 column 1, me row 1 column 2. It's your turn...",
+          "You row 3 column 2, me row 1 column 3. It's your turn...",
+          "You row 3 column 1, me row 2 column 1. It's your turn...",
+          "You row 2 column 3, me row 3 column 3. Draw... Score: Me "
           "0, You 0."},
          0,
          0,
@@ -266,9 +262,9 @@ const QList<Script>& scripts() {
          {".C.......", "CC.P.....", "CCCPP...."},
          {"player's turn", "thinking", "player's turn", "thinking", "game over"},
          {letsStart, thinking, yourTurn, thinking, "comment 10", "I won!!! Wanna play again?"},
-         {"Let's start... Computer plays O in row 1, column 2. Your turn.",
-          "You play X in row 2, column 1. Computer plays O in row 1, column 1. It's your turn...",
-          "You play X in row 2, column 2. Computer plays O in row 1, column 3. comment 10 I won!!! "
+         {"Let's start... Me row 1 column 2. Your turn.",
+          "You row 2 column 1, me row 1 column 1. It's your turn...",
+          "You row 2 column 2, me row 1 column 3. comment 10 I won!!! "
           "Wanna play again? Winning line: row 1. Score: Me 1, You 0."},
          1,
          0,
@@ -285,11 +281,10 @@ const QList<Script>& scripts() {
              QStringList{"thinking", "game over"},
          QStringList{letsStart, thinking, yourTurn, thinking, yourTurn, thinking, "comment 21",
                      "You won!!! Let's play again!"},
-         {"Let's start... Your turn.",
-          "You play X in row 1, column 1. Computer plays O in row 1, column 2. It's your turn...",
-          "You play X in row 2, column 2. Computer plays O in row 3, column 3. It's your turn...",
-          "You play X in row 2, column 1. Computer plays O in row 2, column 3. comment 21",
-          "You play X in row 3, column 1. You won!!! Let's play again! Winning line: column 1. "
+         {"Let's start... Your turn.", "You row 1 column 1, me row 1 column 2. It's your turn...",
+          "You row 2 column 2, me row 3 column 3. It's your turn...",
+          "You row 2 column 1, me row 2 column 3. comment 21",
+          "You row 3 column 1. You won!!! Let's play again! Winning line: column 1. "
           "Score: Me 0, You 1."},
          0,
          1,
@@ -306,7 +301,7 @@ const QList<Script>& scripts() {
          {"....CCP..", "...CCCPP."},
          {"player's turn", "thinking", "game over"},
          {thinking, "comment 1", "I won!!! Wanna play again?"},
-         {"You play X in row 3, column 2. Computer plays O in row 2, column 1. comment 1 I won!!! "
+         {"You row 3 column 2, me row 2 column 1. comment 1 I won!!! "
           "Wanna play again? Winning line: row 2. Score: Me 1, You 0."},
          1,
          0,
@@ -321,8 +316,8 @@ const QList<Script>& scripts() {
          {"....CCP..", "....CCPPC", "C..PCCPPC"},
          {"player's turn", "thinking", "player's turn", "thinking", "game over"},
          {thinking, "comment 1", thinking, "comment 1", "I won!!! Wanna play again?"},
-         {"You play X in row 3, column 2. Computer plays O in row 3, column 3. comment 1",
-          "You play X in row 2, column 1. Computer plays O in row 1, column 1. comment 1 I won!!! "
+         {"You row 3 column 2, me row 3 column 3. comment 1",
+          "You row 2 column 1, me row 1 column 1. comment 1 I won!!! "
           "Wanna play again? Winning line: the diagonal from the top left. Score: Me 1, You 0."},
          1,
          0,
@@ -337,8 +332,7 @@ const QList<Script>& scripts() {
          {".........", "C...P...."},
          {"player's turn", "thinking", "player's turn"},
          {letsStart, thinking, yourTurn},
-         {"Let's start... Your turn.",
-          "You play X in row 2, column 2. Computer plays O in row 1, column 1. It's your turn..."},
+         {"Let's start... Your turn.", "You row 2 column 2, me row 1 column 1. It's your turn..."},
          0,
          0,
          0},

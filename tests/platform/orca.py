@@ -165,7 +165,8 @@ def whole_game(orca, window, game):
         if moves == 0:
             row, column = 1, 2  # under the cursor
         mark = press(orca, "space" if moves == 0 else str((row - 1) * 3 + column))
-        words = r"You play X in row %d, column %d\." % (row, column)
+        place = r"You row %d column %d" % (row, column)
+        words = place + "[,.]"
         said = told(orca, mark, "^" + words, "the move")
         if said is None:
             break
@@ -182,9 +183,9 @@ def whole_game(orca, window, game):
         previous = said
         check(not any(text.startswith("About") for text in said_since(orca, mark)),
               "nothing of the move is spoken on About")
-        if "Computer plays" in said:
-            check(re.search(r"Computer plays O in row \d, column \d\.", said) is not None,
-                  "with the computer's stone and its cell")
+        if "me row" in said:
+            check(re.match(place + r", me row \d column \d\. ", said) is not None,
+                  "with the computer's cell after the player's")
         reply = as_heard(wait_until(lambda: reply_box.queryText().getText(0, -1)).strip())
         check(reply in said, "and the reply box's text: %s" % reply)
         check(re.match(words, brailled) is not None and reply in brailled,
@@ -222,15 +223,15 @@ def tool_tip(orca):
 
 def new_game(orca, played):
     """The game's "New Game" from the keyboard; its question answered, the focus is back on the
-    board, at the cell last played, empty now. The played cells, once their moves were told,
+    board, at the cursor's cell, empty now: the first move's, by Space, which the digits left. The played cells, once their moves were told,
     never show as empty on the braille line until the new game."""
     mark = started = press(orca, "ctrl+n")
     check(orca.said(mark, r"Shall I start first\?") is not None, "Ctrl+N asks who starts")
     check(orca.shown(mark, r"Shall I start first\?") is not None,
           "and the braille line shows the question")
     mark = press(orca, "n")
-    last = played[-1][0].replace("X, yours", "empty")
-    focus_on_board_says_cell(orca, mark, last, "the question box closing")
+    cursor = played[0][0].replace("X, yours", "empty")
+    focus_on_board_says_cell(orca, mark, cursor, "the question box closing")
     told(orca, mark, r"^Let's start\. Your turn\.", "the new game")
     for name, shown_at in played:
         empty = name.replace("X, yours", "empty")

@@ -5,9 +5,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # The board's rows with the Orca screen reader running: Orca reads the whole row as the cursor
-# enters it, by Tab, by Down and by a digit that plays in another row; the row read names the
-# cursor's cell alone, with its place, and says the other cells' stones in a word each. What
-# counts is what Orca speaks, read from its log. Run it inside on-xvfb, on-openbox, on-atspi and
+# enters it, by Tab and by Down; the row read names the cursor's cell alone, with its place, and
+# says the other cells' stones in a word each. A digit plays its cell without moving the cursor:
+# after the key's echo the move is the first thing said. What counts is what Orca speaks, read
+# from its log. Run it inside on-xvfb, on-openbox, on-atspi and
 # on-orca, which names Orca's log in ORCA_SPEECH.
 # Usage: orcaboard.py PROGRAM [ARGUMENT...]
 
@@ -22,28 +23,38 @@ PLACE = r"Row \d, column \d: "
 STONE = r"(empty|X|O)\.?"
 
 
-def row_read(orca, key, cursor, before=None):
+def row_read(orca, key, cursor):
     """Presses `key`, which brings the cursor to the cell `cursor` names, in another row; what
-    Orca reads of the row, up to `before` where that comes after it."""
+    Orca reads of the row."""
     mark = orca.mark()
     xsession.key(key)
     check(orca.said(mark, "^" + cursor) is not None, "%s reads the cursor's cell" % key)
-    end = before and orca.said(mark, before)
     orca.settled(0.5)
     spoken = [entry.text for entry in orca.since(mark, "speech")]
-    if end:
-        spoken = spoken[:spoken.index(end.text)]
     cells = [text for text in spoken if re.match(PLACE, text) or re.fullmatch(STONE, text)]
     named = [text for text in cells if re.match(PLACE, text)]
     check(len(cells) == 3 and len(named) == 1 and re.match(cursor, named[0]),
           "%s reads the row by the cursor's cell, the others by their stones: %s" % (key, cells))
 
 
+def move_first(orca, digit, move):
+    """Presses `digit`: what `move` finds is said, with nothing but the key's echo before it."""
+    mark = orca.mark()
+    xsession.key(digit)
+    said = orca.said(mark, move)
+    check(said is not None, "%s tells the move" % digit)
+    spoken = [entry.text for entry in orca.since(mark, "speech")]
+    before = spoken[:spoken.index(said.text)] if said else spoken
+    check(all(text.strip() == digit for text in before),
+          "%s says nothing before the move but its echo: %s" % (digit, before))
+
+
 def play(orca, window, game):
     orca.settled()
     row_read(orca, "Tab", r"Row 1, column 1: empty")
     row_read(orca, "Down", r"Row 2, column 1: empty")
-    row_read(orca, "8", r"Row 3, column 2: X, yours", before=r"^(notification )?You play")
+    move_first(orca, "8", r"^You row 3 column 2, me row \d column \d\.")
+    row_read(orca, "Down", r"Row 3, column 1: (empty|O, the computer's)")
 
 
 def main():

@@ -54,8 +54,7 @@ def told_again(orca):
     """The first move, then R: the move again, with the score."""
     mark = orca.mark()
     xsession.key("5")
-    move = orca.said(mark,
-                     r"You play X in row 2, column 2\. Computer plays O in row \d, column \d\.")
+    move = orca.said(mark, r"You row 2 column 2, me row \d column \d\.")
     check(move is not None, "the move is told")
     orca.settled()  # R's words are told after the move's, not over them
     mark = orca.mark()
@@ -150,7 +149,7 @@ def computer_wins(orca, window):
             break
         mark = orca.mark()
         xsession.key(str(cell))
-        told = orca.said(mark, r"^(notification )?You play X")
+        told = orca.said(mark, r"^(notification )?You row")
         if told and "Score: Me" in told.text:
             ended = told
             break

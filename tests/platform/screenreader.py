@@ -185,7 +185,7 @@ def whole_game(window):
         check(any(name == place + ": O, yours" for kind, name, _ in heard[before:]),
               "the player's stone in %s is heard" % place)
         move = wait_for(lambda: (lambda text: text if text and (
-            "You play O in " + place.lower()) in text else None)(told(window)), 5)
+            "You " + place.lower().replace(",", "")) in text else None)(told(window)), 5)
         check(move is not None, "the move is told: %s" % move)
         # A move disables some forty elements and enables most of them again; a screen reader
         # hears only of those that changed over the move, at most the nine cells and the sides.

@@ -209,8 +209,9 @@ private slots:
         QTest::newRow("the middle, between two")
             << QList<int>{Qt::Key_Down, Qt::Key_Right}
             << QStringList{"empty", "Row 2, column 2: empty", "empty"};
-        QTest::newRow("a digit plays and moves there")
-            << QList<int>{Qt::Key_8} << QStringList{"empty", "Row 3, column 2: X, yours", "empty"};
+        QTest::newRow("a played cell, by its stone")
+            << QList<int>{Qt::Key_8, Qt::Key_Down, Qt::Key_Down}
+            << QStringList{"Row 3, column 1: empty", "X", "empty"};
     }
 
     void rowIsReadByTheCursorsCell() {
@@ -450,7 +451,7 @@ private slots:
                  QStringLiteral("Welcome!!! Thinking Depth: 5 (OK). You play X."));
         window.clickCell(5);
         const QString told = window.mainWindow->lastAnnouncement();
-        QVERIFY2(told.startsWith("You play X in row 2, column 2.") && !told.contains("Welcome"),
+        QVERIFY2(told.startsWith("You row 2 column 2, me row") && !told.contains("Welcome"),
                  qPrintable(told));
     }
 
@@ -459,7 +460,7 @@ private slots:
         window.mainWindow->show();
         window.clickCell(1);
         const QString first = window.mainWindow->lastAnnouncement();
-        QVERIFY2(first.startsWith("You play X in row 1, column 1."), qPrintable(first));
+        QVERIFY2(first.startsWith("You row 1 column 1, me row"), qPrintable(first));
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
         QAccessibleInterface* notification =
             QAccessible::queryAccessibleInterface(window.mainWindow->findChild<Announcer*>());

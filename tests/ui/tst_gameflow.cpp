@@ -40,32 +40,30 @@ class TestGameFlow : public QObject {
 private slots:
     void cleanup() { QVERIFY(test::noWindowLeft()); }
 
-    // A screen reader is told each move once, at its end: the player's stone, the computer's
-    // stone and its comment as the reply box shows it, and at the end of a game its words and the
+    // A screen reader is told each move once, at its end: the player's cell, the computer's
+    // cell and its comment as the reply box shows it, and at the end of a game its words and the
     // score. `told` is a pattern; %1 stands for the computer's cell, in words.
     void movesAreTold_data() {
         QTest::addColumn<QString>("board");
         QTest::addColumn<int>("played");
         QTest::addColumn<QString>("told");
         QTest::newRow("the game goes on")
-            << "........." << 5
-            << "You play X in row 2, column 2\\. Computer plays O in %1\\. (.+)";
+            << "........." << 5 << "You row 2 column 2, me %1\\. (.+)";
         QTest::newRow("the player wins") << "PP.CC.C.." << 3
-                                         << "You play X in row 1, column 3\\. You won!!! Let's "
+                                         << "You row 1 column 3\\. You won!!! Let's "
                                             "play again! Winning line: row 1\\. Score: Me 0, "
                                             "You 1\\.";
         QTest::newRow("the player fills the board")
-            << "CPCCPPPC." << 9 << "You play X in row 3, column 3\\. Draw\\. Score: Me 0, You 0\\.";
-        QTest::newRow("the computer wins") << "CC.P....." << 6
-                                           << "You play X in row 2, column 3\\. Computer plays O "
-                                              "in %1\\. (.+) I won!!! Wanna play "
-                                              "again\\? Winning line: row 1\\. Score: Me 1, "
-                                              "You 0\\.";
+            << "CPCCPPPC." << 9 << "You row 3 column 3\\. Draw\\. Score: Me 0, You 0\\.";
+        QTest::newRow("the computer wins")
+            << "CC.P....." << 6
+            << "You row 2 column 3, me %1\\. (.+) I won!!! Wanna play "
+               "again\\? Winning line: row 1\\. Score: Me 1, "
+               "You 0\\.";
         // The comment on a stone that fills the board asks the player to move; it is not said.
-        QTest::newRow("the computer fills the board")
-            << "CPCCP.PC." << 6
-            << "You play X in row 2, column 3\\. Computer plays O in row 3, column 3\\. "
-               "Draw\\. Score: Me 0, You 0\\.";
+        QTest::newRow("the computer fills the board") << "CPCCP.PC." << 6
+                                                      << "You row 2 column 3, me row 3 column 3\\. "
+                                                         "Draw\\. Score: Me 0, You 0\\.";
     }
 
     // The end of a won game tells the line the strike shows, for each of the eight lines and
@@ -139,7 +137,7 @@ private slots:
         QTest::addColumn<QString>("told");
         QTest::newRow("the player begins") << (BoxAnswer::No) << "Let's start. Your turn.";
         QTest::newRow("the computer opens")
-            << (BoxAnswer::Yes) << "Let's start. Computer plays O in row 2, column 2. Your turn.";
+            << (BoxAnswer::Yes) << "Let's start. Me row 2 column 2. Your turn.";
     }
 
     void newGameIsTold() {
@@ -164,7 +162,7 @@ private slots:
             if (board[cell - 1] == '.' && window.stone(cell) == QChar('C'))
                 computer = cell;
         }
-        const QString computerCell = QStringLiteral("row %1, column %2")
+        const QString computerCell = QStringLiteral("row %1 column %2")
                                          .arg((computer - 1) / 3 + 1)
                                          .arg((computer - 1) % 3 + 1);
         const QRegularExpression pattern(

@@ -47,26 +47,29 @@ class TestKeyboard : public QObject {
 private slots:
     void cleanup() { QVERIFY(test::noWindowLeft()); }
 
-    // A digit or a click plays the cell and takes the board's cursor there, which shows once the
-    // board has the focus (at once after a key, after Tab after a click).
-    void playingACellTakesTheCursorThere_data() {
+    // A digit or a click plays the cell. A click takes the board's cursor there, which shows once
+    // the board has the focus (after Tab); a digit leaves the cursor where it was, on the first
+    // cell here, since a screen reader reads the cell the cursor reaches ahead of the move.
+    void playingACellAndTheCursor_data() {
         QTest::addColumn<int>("key"); // 0 for a click
         QTest::addColumn<int>("modifiers");
         QTest::addColumn<int>("cell");
-        QTest::newRow("1") << int(Qt::Key_1) << 0 << 1;
-        QTest::newRow("5") << int(Qt::Key_5) << 0 << 5;
-        QTest::newRow("9") << int(Qt::Key_9) << 0 << 9;
-        QTest::newRow("keypad 7") << int(Qt::Key_7) << int(Qt::KeypadModifier) << 7;
+        QTest::addColumn<int>("cursor");
+        QTest::newRow("1") << int(Qt::Key_1) << 0 << 1 << 1;
+        QTest::newRow("5") << int(Qt::Key_5) << 0 << 5 << 1;
+        QTest::newRow("9") << int(Qt::Key_9) << 0 << 9 << 1;
+        QTest::newRow("keypad 7") << int(Qt::Key_7) << int(Qt::KeypadModifier) << 7 << 1;
         QTest::newRow("shifted 3, as AZERTY gives it")
-            << int(Qt::Key_3) << int(Qt::ShiftModifier) << 3;
-        QTest::newRow("a click on 6") << 0 << 0 << 6;
-        QTest::newRow("a click on 9") << 0 << 0 << 9;
+            << int(Qt::Key_3) << int(Qt::ShiftModifier) << 3 << 1;
+        QTest::newRow("a click on 6") << 0 << 0 << 6 << 6;
+        QTest::newRow("a click on 9") << 0 << 0 << 9 << 9;
     }
 
-    void playingACellTakesTheCursorThere() {
+    void playingACellAndTheCursor() {
         QFETCH(int, key);
         QFETCH(int, modifiers);
         QFETCH(int, cell);
+        QFETCH(int, cursor);
         Window window;
         window.mainWindow->show();
         window.mainWindow->activateWindow();
@@ -82,8 +85,9 @@ private slots:
         if (QApplication::focusWidget() != window.board())
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), window.board());
+        QCOMPARE(window.mainWindow->cursorCell(), cursor);
         for (int other = 1; other <= 9; ++other)
-            QCOMPARE(window.cell(other)->cursorOn(), other == cell);
+            QCOMPARE(window.cell(other)->cursorOn(), other == cursor);
     }
 
     void keyOnADisabledCellDoesNothing() {
@@ -245,7 +249,7 @@ private slots:
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("cursor");
         QTest::addColumn<int>("played"); // the cell the player's stone lands on, or 0
-        QTest::newRow("a digit") << int(Qt::Key_6) << 6 << 6;
+        QTest::newRow("a digit") << int(Qt::Key_6) << 1 << 6;
         QTest::newRow("Right") << int(Qt::Key_Right) << 2 << 0;
         QTest::newRow("Down") << int(Qt::Key_Down) << 4 << 0;
         QTest::newRow("End") << int(Qt::Key_End) << 9 << 0;
@@ -294,14 +298,12 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_5);
         QCOMPARE(focusDuringTheSearch, window.board());
         QCOMPARE(QApplication::focusWidget(), window.board());
-        QCOMPARE(window.mainWindow->cursorCell(), 5);
         QCOMPARE(window.state(), QStringLiteral("player's turn"));
 
         window.setBoard("CC.P....P"); // the computer's top row is open: it wins
         QTest::keyClick(window.board(), Qt::Key_6);
         QCOMPARE(window.state(), QStringLiteral("game over"));
         QCOMPARE(QApplication::focusWidget(), window.board());
-        QCOMPARE(window.mainWindow->cursorCell(), 6);
 
         window.element(*focused)->setFocus(Qt::TabFocusReason);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::ControlModifier);
@@ -423,7 +425,7 @@ private slots:
         if (before.startsWith("move")) {
             QTest::keyClick(window.board(), Qt::Key_5);
             told = window.mainWindow->lastAnnouncement();
-            QVERIFY(told.startsWith("You play X in row 2, column 2."));
+            QVERIFY(told.startsWith("You row 2 column 2, me row"));
         } else if (before == "new game") {
             QTest::keyClick(window.board(), Qt::Key_N, Qt::ControlModifier);
             told = window.mainWindow->lastAnnouncement();
@@ -494,6 +496,8 @@ private slots:
         Window window;
         focusOn(window, {{Element::Board}});
         QTest::keyClick(window.board(), Qt::Key_5);
+        QTest::keyClick(window.board(), Qt::Key_Down);
+        QTest::keyClick(window.board(), Qt::Key_Right);
         const QString stones = window.stones();
         QTest::keyClick(window.board(), Qt::Key(key));
         QVERIFY2(window.mainWindow->lastAnnouncement().endsWith("Row 2, column 2 is taken."),
