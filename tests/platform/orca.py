@@ -223,8 +223,9 @@ def tool_tip(orca):
 
 def new_game(orca, played):
     """The game's "New Game" from the keyboard; its question answered, the focus is back on the
-    board, at the cursor's cell, empty now: the first move's, by Space, which the digits left. The played cells, once their moves were told,
-    never show as empty on the braille line until the new game."""
+    board, at the cursor's cell, empty now: the first move's, by Space, which the digits left. The
+    played cells, once their moves were told, never show as empty on the braille line until the
+    new game."""
     mark = started = press(orca, "ctrl+n")
     check(orca.said(mark, r"Shall I start first\?") is not None, "Ctrl+N asks who starts")
     check(orca.shown(mark, r"Shall I start first\?") is not None,

@@ -7,8 +7,9 @@
 # The board's rows with the Orca screen reader running: Orca reads the whole row as the cursor
 # enters it, by Tab and by Down; the row read names the cursor's cell alone, with its place, and
 # says the other cells' stones in a word each. A digit plays its cell without moving the cursor:
-# after the key's echo the move is the first thing said. What counts is what Orca speaks, read
-# from its log. Run it inside on-xvfb, on-openbox, on-atspi and
+# after the key's echo the move is the first thing said. The digit is played with the cursor on
+# the player's own stone, which no answer of the computer's changes. What counts is what Orca
+# speaks, read from its log. Run it inside on-xvfb, on-openbox, on-atspi and
 # on-orca, which names Orca's log in ORCA_SPEECH.
 # Usage: orcaboard.py PROGRAM [ARGUMENT...]
 
@@ -16,7 +17,7 @@ import re
 import sys
 
 import xsession
-from atspiclient import check
+from atspiclient import check, descendants
 from orcarun import play_under_orca
 
 PLACE = r"Row \d, column \d: "
@@ -37,6 +38,13 @@ def row_read(orca, key, cursor):
           "%s reads the row by the cursor's cell, the others by their stones: %s" % (key, cells))
 
 
+def free_cells(window, row):
+    """The empty cells of the board's `row`, by their numbers."""
+    names = {element.name for element in descendants(window)}
+    return [cell for cell in range(row * 3 - 2, row * 3 + 1)
+            if "Row %d, column %d: empty" % (row, (cell - 1) % 3 + 1) in names]
+
+
 def move_first(orca, digit, move):
     """Presses `digit`: what `move` finds is said, with nothing but the key's echo before it."""
     mark = orca.mark()
@@ -53,8 +61,15 @@ def play(orca, window, game):
     orca.settled()
     row_read(orca, "Tab", r"Row 1, column 1: empty")
     row_read(orca, "Down", r"Row 2, column 1: empty")
-    move_first(orca, "8", r"^You row 3 column 2, me row \d column \d\.")
-    row_read(orca, "Down", r"Row 3, column 1: (empty|O, the computer's)")
+    mark = orca.mark()
+    xsession.key("space")
+    check(orca.said(mark, r"^You row 2 column 1, me row") is not None,
+          "Space plays the cursor's cell")
+    orca.settled()
+    cell = free_cells(window, 3)[0]
+    move_first(orca, str(cell),
+               r"^You row 3 column %d, me row \d column \d\." % ((cell - 1) % 3 + 1))
+    row_read(orca, "Down", r"Row 3, column 1: (empty|X, yours|O, the computer's)")
 
 
 def main():
