@@ -13,7 +13,7 @@ namespace morvel {
 // A screen reader reads out an ellipsis ("dot dot dot") and the signs of a smiley; a full stop
 // and nothing say the same to the ear.
 QString forTheEar(const QString& text) {
-    static const QRegularExpression smiley(QStringLiteral("\\s*>?[:;]-[()D]"));
+    static const QRegularExpression smiley(QStringLiteral("\\s*>?[:;]'?-[()D]"));
     static const QRegularExpression ellipsis(QStringLiteral("(\\.{2,}|\u2026)"));
     QString heard = text;
     heard.remove(smiley);
@@ -73,9 +73,11 @@ void Announcer::announce(const QString& text) {
     m_delay.start();
 }
 
+// Joined to a text that waits, it is kept with it.
 void Announcer::announceUnlessOvertaken(const QString& text) {
+    const bool joins = m_delay.isActive() && !m_overtakable;
     announce(text);
-    m_overtakable = true;
+    m_overtakable = !joins;
 }
 
 void Announcer::announceAtOnce(const QString& text) {

@@ -68,8 +68,12 @@ QString Game::boardInWords() const {
 }
 
 QString Game::welcomeInWords() const {
-    return m_reply.simplified() + QLatin1Char(' ') + depthInWords() +
-           (m_playerPlaysX ? QStringLiteral(". You play X.") : QStringLiteral(". You play O."));
+    return m_reply.simplified() + QLatin1Char(' ') + depthInWords() + QStringLiteral(". ") +
+           sideInWords();
+}
+
+QString Game::sideInWords() const {
+    return m_playerPlaysX ? QStringLiteral("You play X.") : QStringLiteral("You play O.");
 }
 
 QString Game::depthInWords() const {

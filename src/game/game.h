@@ -72,6 +72,8 @@ public:
     QString depthInWords() const;
     // What a sighted player sees of the game before any move: the reply, the depth and the side.
     QString welcomeInWords() const;
+    // "You play X."
+    QString sideInWords() const;
 
     int computerScore() const { return m_computerScore; }
     int playerScore() const { return m_playerScore; }

@@ -17,7 +17,6 @@
 #include "ui/boardcell.h"
 #include "ui/elementaccessible.h"
 #include "ui/inspectoraccessible.h"
-#include "ui/mainwindow.h"
 #include "ui/spokentext.h"
 
 #include <QRadioButton>
@@ -95,16 +94,13 @@ QAccessibleInterface* accessibleElement(const QString&, QObject* object) {
                                              }});
     }
     if (auto* image = qobject_cast<ImageBox*>(object)) {
-        // The board: one stop for the keyboard, which tells the player's side at any time.
-        return new BoardAccessible(
-            image, {.role = [] { return QAccessible::Table; },
-                    .name =
-                        [image] {
-                            const auto* window = qobject_cast<const MainWindow*>(image->window());
-                            const bool x = window && window->game().playerPlaysX();
-                            return image->accessibleName() + QStringLiteral(", you play ") +
-                                   (x ? QStringLiteral("X") : QStringLiteral("O"));
-                        }});
+        // The board: one stop for the keyboard. The side is told as the focus reaches it, not in
+        // its name, which Orca 48 does not read with the cell the focus reaches.
+        return new BoardAccessible(image, {.role = [] { return QAccessible::Table; },
+                                           .name =
+                                               [image] {
+                                                   return image->accessibleName();
+                                               }});
     }
     if (auto* button = qobject_cast<ButtonLabel*>(object)) {
         return new ElementAccessible(

@@ -97,9 +97,15 @@ bool BoardView::eventFilter(QObject* watched, QEvent* event) {
         m_cells[m_cursor]->setCursorOn(m_picture->hasFocus());
         // Qt tells a screen reader of the board's focus after this event; the cell's focus is
         // told after it, so that the cell under the cursor is taken as the focus.
+        // The side is told where the player brought the focus (Tab, back from a box or another
+        // window), not where the program did, for the key or the "New Game" that follows.
         if (event->type() == QEvent::FocusIn) {
-            const auto tellTheCursorCell = [this] {
+            const bool broughtByThePlayer =
+                static_cast<QFocusEvent*>(event)->reason() != Qt::OtherFocusReason;
+            const auto tellTheCursorCell = [this, broughtByThePlayer] {
                 moveCursor(m_cursor);
+                if (broughtByThePlayer)
+                    emit focusReached();
             };
             QMetaObject::invokeMethod(this, tellTheCursorCell, Qt::QueuedConnection);
         }

@@ -59,6 +59,9 @@ public:
 
 signals:
     void cellChosen(int cell);
+    // The player brought the focus to the board, and a screen reader was told the cell under the
+    // cursor.
+    void focusReached();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

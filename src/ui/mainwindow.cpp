@@ -175,6 +175,9 @@ MainWindow::MainWindow(Runtime& runtime, QWidget* parent)
     m_inspectorLink = std::make_unique<InspectorLink>(*this, *m_clientArea, m_runtime);
     m_board = new BoardView(m_game, m_runtime, this);
     connect(m_board, &BoardView::cellChosen, this, &MainWindow::playCell);
+    // After the cell: a key pressed at once plays without waiting for the side.
+    connect(m_board, &BoardView::focusReached, this,
+            [this] { m_announcer->announceUnlessOvertaken(m_game.sideInWords()); });
     buildWindow();
     showGame();
     setUpKeyboard();

@@ -93,10 +93,13 @@ def cell_name(window, cell):
 
 
 def focus_on_board_says_cell(orca, mark, name, how):
-    """The focus reaching the board speaks the cursor's cell and shows it first on the braille
-    display."""
-    check(orca.said(mark, "^" + re.escape(name)) is not None,
-          "%s speaks the cursor's cell: %s" % (how, name))
+    """The focus reaching the board speaks the cursor's cell and then the side, and shows the cell
+    first on the braille display."""
+    cell = orca.said(mark, "^" + re.escape(name))
+    check(cell is not None, "%s speaks the cursor's cell: %s" % (how, name))
+    side = orca.said(mark, r"(^|\. )You play X\.$")
+    check(side is not None and cell is not None
+          and orca.entries.index(side) > orca.entries.index(cell), "%s then the side" % how)
     shown = wait_until(lambda: next((entry.shown for entry in orca.since(mark, "braille")
                                      if entry.shown and entry.shown.startswith(name[:20])), None))
     check(shown is not None, "%s shows the cursor's cell on the braille display: %s" % (how, name))
@@ -104,7 +107,7 @@ def focus_on_board_says_cell(orca, mark, name, how):
 
 def first_cells(orca):
     """The window holds the focus; the first Tab takes it to the board, at its first cell. Orca 43
-    says the board's name and size first, Orca 48 the row alone."""
+    says the board's name and size first, Orca 48 the row alone; both then the side."""
     mark = press(orca, "Tab")
     focus_on_board_says_cell(orca, mark, "Row 1, column 1: empty", "the first Tab")
     orca.settled()  # the rest of the row, which Orca reads by the stones

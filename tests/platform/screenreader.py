@@ -150,7 +150,7 @@ def choice_groups(window):
 def board_table(window):
     """The board is a table of three by three that holds the cells."""
     board = find(window, role=pyatspi.ROLE_TABLE)
-    check(board is not None and board.name == "Board, you play O", "the board is a table")
+    check(board is not None and board.name == "Board", "the board is a table")
     table = board.queryTable() if board else None
     check(table is not None and (table.nRows, table.nColumns) == (3, 3), "of 3 rows and 3 columns")
     check(table is not None and table.getAccessibleAt(1, 2).name == "Row 2, column 3: empty",

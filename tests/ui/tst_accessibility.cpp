@@ -53,7 +53,7 @@ private slots:
                     .arg((cell - 1) / 3 + 1)
                     .arg((cell - 1) % 3 + 1),
                 QAccessible::Cell);
-        row({Element::Board}, "Board, you play X", QAccessible::Table);
+        row({Element::Board}, "Board", QAccessible::Table);
         row({Element::NewGame}, "New Game", QAccessible::Button);
         row({Element::About}, "About", QAccessible::Button);
         row({Element::PlayAsX}, "Play as X", QAccessible::RadioButton);
@@ -260,14 +260,26 @@ private slots:
         }
     }
 
-    // The side can be read from the board at any time, also while the side labels are disabled.
-    void boardTellsTheSide() {
+    // The focus reaching the board tells the side, also in a game, where the side labels are
+    // disabled; a move made at once is told in its place.
+    void focusOnTheBoardTellsTheSide() {
         Window window;
+        window.mainWindow->show();
+        window.mainWindow->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.mainWindow.get()));
         window.click(window.label(Element::PlayAsO));
         window.clickCell(5);
-        QVERIFY(window.label(Element::PlayAsO)->isEnabled() == false);
-        QCOMPARE(accessible(window, Element::Board)->text(QAccessible::Name),
-                 QStringLiteral("Board, you play O"));
+        QVERIFY(!window.label(Element::PlayAsO)->isEnabled());
+        QTest::qWait(500); // the move is told
+        QTest::keyClick(window.mainWindow.get(), Qt::Key_Tab);
+        QTRY_COMPARE(window.mainWindow->lastAnnouncement(), QStringLiteral("You play O."));
+        const int free = int(window.stones().indexOf('.')) + 1;
+        QTest::keyClick(window.board(), Qt::Key(Qt::Key_0 + free));
+        const QString move = QStringLiteral("You row %1 column %2, me row")
+                                 .arg((free - 1) / 3 + 1)
+                                 .arg((free - 1) % 3 + 1);
+        QVERIFY2(window.mainWindow->lastAnnouncement().startsWith(move),
+                 qPrintable(window.mainWindow->lastAnnouncement()));
     }
 
     // Of the depth buttons exactly the chosen depth is checked.
@@ -362,12 +374,13 @@ private slots:
         QFETCH(QString, text);
         const QString heard = forTheEar(text);
         QVERIFY2(!heard.contains("..") && !heard.contains(QChar(0x2026)), qPrintable(heard));
-        QVERIFY2(!heard.contains(QRegularExpression("[:;]-")), qPrintable(heard));
+        QVERIFY2(!heard.contains(QRegularExpression("[:;]'?-")), qPrintable(heard));
         const auto words = [](const QString& said) {
             return said.split(QRegularExpression("[^A-Za-z']+"), Qt::SkipEmptyParts);
         };
         QStringList expected = words(text);
         expected.removeAll("D"); // of the smiley >:-D
+        expected.removeAll("'"); // of the smiley :'-(
         QCOMPARE(words(heard), expected);
     }
 
