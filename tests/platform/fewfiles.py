@@ -50,6 +50,13 @@ def cells_with_ink(program, window, scale):
     return inked
 
 
+def drawn(window):
+    """Whether the window shows its first picture: its white background in the top left corner,
+    where a window mapped but not drawn yet is black."""
+    rect = xsession.client_rect(window)
+    return rect is not None and xsession.screen((rect[0], rect[1], 4, 4)).brightness(1, 1) >= 128
+
+
 # The days on which the program opens with a box of its own. None is next to another, so a
 # zone a day ahead of or behind UTC always finds a plain day.
 OCCASIONS = {(4, 1), (6, 24), (7, 28), (10, 18)}
@@ -82,6 +89,8 @@ def plays_a_move(program, limit, scale):
         raise Failure(f"the program runs with a soft limit of {soft} open files under a hard one "
                       f"of {hard}")
     xsession.xdotool("windowactivate", "--sync", window, check=False)
+    if not wait_until(lambda: drawn(window), 20):
+        raise Failure(f"the window was never drawn (status {program.poll()})")
     if cells_with_ink(program, window, scale):
         raise Failure("a stone stands on the board before the first move")
     xsession.key("5")
