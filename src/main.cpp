@@ -5,6 +5,7 @@
 // Reads the command line, checks what start-up is given, opens the windowing system and runs the
 // program on the real runtime.
 
+#include "platform/defaultface.h"
 #include "platform/startupfailure.h"
 #include "runtime/qtruntime.h"
 #include "startup/commandline.h"
@@ -111,6 +112,7 @@ int main(int argc, char** argv) {
     if (QGuiApplication::screens().isEmpty())
         failStartup(QGuiApplication::platformName());
     qInstallMessageHandler(nullptr);
+    morvel::nameDefaultFaceByItsFamily();
 
     // Start-up is over once the program has answered for a while with its window shown: the
     // accessibility bus is connected to as the session bus gives its address, in the first
