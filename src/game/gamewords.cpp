@@ -8,15 +8,23 @@
 
 namespace morvel {
 
+namespace {
+
+// `pattern` with the cell's row for %1 and its column for %2.
+QString withRowAndColumn(const QString& pattern, int cell) {
+    return pattern.arg((cell - 1) / 3 + 1).arg((cell - 1) % 3 + 1);
+}
+
+} // namespace
+
 QString cellPlaceInWords(int cell) {
-    return QStringLiteral("row %1, column %2").arg((cell - 1) / 3 + 1).arg((cell - 1) % 3 + 1);
+    return withRowAndColumn(QStringLiteral("row %1, column %2"), cell);
 }
 
 // Without the stone, which the side says, and without the pauses of a comma: a move is told in
 // about a second and a half.
 QString moveInWords(const QString& who, int cell) {
-    return who +
-           QStringLiteral(" row %1 column %2").arg((cell - 1) / 3 + 1).arg((cell - 1) % 3 + 1);
+    return who + withRowAndColumn(QStringLiteral(" row %1 column %2"), cell);
 }
 
 QString lineInWords(int line) {

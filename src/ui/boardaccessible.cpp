@@ -15,6 +15,18 @@
 
 namespace morvel {
 
+namespace {
+
+// The screen reader's interface of the child at `index` among `children`; null past their end.
+template <typename Children>
+QAccessibleInterface* interfaceOfChild(const Children& children, int index) {
+    if (index < 0 || index >= int(children.size()))
+        return nullptr;
+    return QAccessible::queryAccessibleInterface(children[index]);
+}
+
+} // namespace
+
 BoardAccessible::BoardAccessible(ImageBox* board, Description description)
     : ElementAccessible(board, std::move(description)) {}
 
@@ -29,9 +41,7 @@ std::array<ImageBox*, 9> BoardAccessible::cells() const {
 }
 
 QAccessibleInterface* BoardAccessible::child(int index) const {
-    if (index < 0 || index >= 9)
-        return nullptr;
-    return QAccessible::queryAccessibleInterface(cells()[index]);
+    return interfaceOfChild(cells(), index);
 }
 
 int BoardAccessible::indexOfChild(const QAccessibleInterface* child) const {
@@ -188,10 +198,7 @@ QAccessibleInterface* ChoiceGroupAccessible::parent() const {
 }
 
 QAccessibleInterface* ChoiceGroupAccessible::child(int index) const {
-    const QList<QWidget*> all = members();
-    if (index < 0 || index >= all.size())
-        return nullptr;
-    return QAccessible::queryAccessibleInterface(all[index]);
+    return interfaceOfChild(members(), index);
 }
 
 int ChoiceGroupAccessible::indexOfChild(const QAccessibleInterface* child) const {
@@ -216,10 +223,7 @@ QList<QObject*> ContainerAccessible::shownChildren() const {
 }
 
 QAccessibleInterface* ContainerAccessible::child(int index) const {
-    const QList<QObject*> shown = shownChildren();
-    if (index < 0 || index >= shown.size())
-        return nullptr;
-    return QAccessible::queryAccessibleInterface(shown[index]);
+    return interfaceOfChild(shownChildren(), index);
 }
 
 int ContainerAccessible::indexOfChild(const QAccessibleInterface* child) const {

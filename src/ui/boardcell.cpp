@@ -21,21 +21,23 @@ void BoardCell::showPicture(const Picture& picture) {
         return;
     m_shownSymbol = symbol();
     announceNameChange(*this);
-    // As a change of text too: see CellAccessible.
-    if (isVisible() && QAccessible::isActive()) {
-        QAccessibleTextInterface* text =
-            QAccessible::queryAccessibleInterface(this)->textInterface();
-        QAccessibleTextInsertEvent written(this, 0, text->text(0, text->characterCount()));
+    if (CellAccessible* cell = heardCell()) {
+        // As a change of text too: see CellAccessible.
+        QAccessibleTextInsertEvent written(this, 0, cell->shownText());
         QAccessible::updateAccessibility(&written);
+        cell->announceShownText();
     }
-    announceShownText();
 }
 
 void BoardCell::announceShownText() {
-    if (!isVisible() || !QAccessible::isActive())
-        return;
-    if (auto* cell = dynamic_cast<CellAccessible*>(QAccessible::queryAccessibleInterface(this)))
+    if (CellAccessible* cell = heardCell())
         cell->announceShownText();
+}
+
+CellAccessible* BoardCell::heardCell() {
+    if (!isVisible() || !QAccessible::isActive())
+        return nullptr;
+    return dynamic_cast<CellAccessible*>(QAccessible::queryAccessibleInterface(this));
 }
 
 } // namespace morvel

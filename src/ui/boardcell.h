@@ -13,6 +13,8 @@
 
 namespace morvel {
 
+class CellAccessible;
+
 class BoardCell : public ImageBox {
     Q_OBJECT
 public:
@@ -32,6 +34,9 @@ public:
     void announceShownText();
 
 private:
+    // What a screen reader has of the cell, or null where none listens or the cell is hidden.
+    CellAccessible* heardCell();
+
     int m_number;
     ImageBox* m_board = nullptr;
     const Game* m_game = nullptr;
