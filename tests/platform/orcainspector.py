@@ -161,7 +161,9 @@ def computer_wins(orca, window):
                         r"lines?: (row \d|column \d|the diagonal from the top (left|right))"
                         r"( and .*)?\. Score: Me \d, You \d\.$", ended.text) is not None,
               "the end and its winning line are told: %s" % ended.text)
-        check("your turn" not in ended.text.lower(), "nothing said of a turn")
+        # A move made before the last one was told is told with it, its turn and all.
+        last_move = ended.text[ended.text.rfind("You row"):]
+        check("your turn" not in last_move.lower(), "nothing said of a turn: %s" % last_move)
         orca.settled()  # Space's words are told after the end's
         mark = orca.mark()
         xsession.key("space")
