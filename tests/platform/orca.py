@@ -33,7 +33,7 @@ CELL = r"Row (\d), column (\d): (empty|X, yours|O, yours|X, the computer's|O, th
 
 def as_heard(text):
     """A text as it is told: no ellipsis or smiley for a screen reader to read out."""
-    return re.sub(r"\.{2,}|\u2026", ".", re.sub(r"\s*>?[:;]-[()D]", "", text))
+    return re.sub(r"\.{2,}|\u2026", ".", re.sub(r"\s*>?[:;]'?-[()D]", "", text))
 
 
 def press(orca, name):
@@ -187,7 +187,7 @@ def whole_game(orca, window, game):
         check(not any(text.startswith("About") for text in said_since(orca, mark)),
               "nothing of the move is spoken on About")
         if "me row" in said:
-            check(re.match(place + r", me row \d column \d\. ", said) is not None,
+            check(re.match(place + r", me row \d column \d\.( |$)", said) is not None,
                   "with the computer's cell after the player's")
         reply = as_heard(wait_until(lambda: reply_box.queryText().getText(0, -1)).strip())
         check(reply in said, "and the reply box's text: %s" % reply)
