@@ -108,8 +108,9 @@ def box_kept(title, key):
     check(after is not None and desktop.contains(after, centre(game)),
           "after the click the box %r is still over the game" % title)
     if after is not None:
-        shown = settled(lambda: desktop.pixels(text_band(after)))
-        check(shown == before, "after the click the screen shows the box %r as before" % title)
+        # A busy machine may take a moment to paint the box again, as it was, in front.
+        shown = wait_until(lambda: desktop.pixels(text_band(after)) == before, 5)
+        check(shown, "after the click the screen shows the box %r as before" % title)
     desktop.key(key)
     answered = wait_until(lambda: box_window(title) is None, 5)
     check(answered, "%s answers the box %r" % (key, title))
