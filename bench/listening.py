@@ -27,7 +27,7 @@ from orcatimeline import WORDS_PER_MINUTE, Timeline, spoken_seconds
 from waiting import wait_until
 
 PLAYER_CELLS = [5, 1, 3, 2]
-ANSWER = r"\bme row (\d) column (\d)"
+ANSWER = r"\bMe row (\d) column (\d) after"
 END = r"Score: Me \d+, You \d+\."
 RATING = r"Row \d, column \d: (-?[0-9.]+(E[+-][0-9]+)?|your stone|the computer's stone)"
 # What the inspector prints at each stop of its display, in order, and last its ratings.
@@ -87,7 +87,7 @@ def computer_cell(said, at):
     if event is None:
         return None
     row, column = re.search(ANSWER, event.text).groups()
-    event, offset = first(said, r"\bme row %s column %s|^Row %s, column %s: \w, the computer's" % (
+    event, offset = first(said, r"\bMe row %s column %s|^Row %s, column %s: \w, the computer's" % (
         row, column, row, column))
     return ("row %s, column %s" % (row, column), heard_after(event, 0, at),
             heard_after(event, offset, at))
@@ -160,7 +160,7 @@ def print_moves(timeline, tab, moves):
             answer = "%12s %9s   none" % ("", "")
         if first(said, END)[0]:
             answer += "; the game is over"
-        if first(said, "^You row")[0] is None:
+        if first(said, r"^(Me row \d column \d after your|You) row")[0] is None:
             row, column = (int(move.key) - 1) // 3 + 1, (int(move.key) - 1) % 3 + 1
             taken = first(said, r"^Row %d, column %d is taken" % (row, column))[0]
             answer = "%12s %9s   no move told%s" % ("", "", taken and ": the cell is taken" or "")

@@ -141,8 +141,9 @@ void Game::play(int cell) {
     placeStone(answer.cell, Stone::Computer, answer.picture);
     const QString comment = QString::fromStdString(answer.comment);
     setReply(comment);
-    QStringList heard{playersMove + QStringLiteral(", ") +
-                      moveInWords(QStringLiteral("me"), answer.cell) + QLatin1Char('.')};
+    // The computer's cell first: the player knows the cell just played.
+    QStringList heard{moveInWords(QStringLiteral("Me"), answer.cell) + QLatin1Char(' ') +
+                      moveInWords(QStringLiteral("after your"), cell) + QLatin1Char('.')};
     if (!finishIfOver(Stone::Computer, QStringLiteral("I won!!! Wanna play again?"),
                       m_computerScore)) {
         enter(Phase::PlayersTurn);

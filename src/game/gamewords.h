@@ -18,7 +18,7 @@ namespace morvel {
 // Where a cell lies: "row 1, column 2".
 QString cellPlaceInWords(int cell);
 
-// Who played where, as short as the ear takes it: "You row 1 column 2", "me row 3 column 3".
+// Who played where, as short as the ear takes it: "Me row 3 column 3", "after your row 1 column 2".
 QString moveInWords(const QString& who, int cell);
 
 // A line of the board, 1 to 8 in the order the lines are examined: "row 1", "column 3", "the

@@ -142,8 +142,8 @@ const QList<Script>& scripts() {
          {".........", "C...P....", "CC.PP....", "CC.PPP..."},
          {"thinking", "player's turn", "thinking", "player's turn", "thinking", "game over"},
          {thinking, yourTurn, thinking, yourTurn, "You won!!! Let's play again!"},
-         {"You row 2 column 2, me row 1 column 1. It's your turn...",
-          "You row 2 column 1, me row 1 column 2. It's your turn...",
+         {"Me row 1 column 1 after your row 2 column 2. It's your turn...",
+          "Me row 1 column 2 after your row 2 column 1. It's your turn...",
           "You row 2 column 3. You won!!! Let's play again! Winning line: row 2. "
           "Score: Me 0, You 1."},
          0,
@@ -163,9 +163,10 @@ const QList<Script>& scripts() {
              QStringList{"thinking", "game over"},
          QStringList{letsStart} + repeated({thinking, yourTurn}, 2) +
              QStringList{thinking, "comment 4", "I won!!! Wanna play again?"},
-         {"Let's start... Your turn.", "You row 3 column 3, me row 1 column 1. It's your turn...",
-          "You row 3 column 2, me row 1 column 2. It's your turn...",
-          "You row 2 column 2, me row 1 column 3. comment 4 I won!!! "
+         {"Let's start... Your turn.",
+          "Me row 1 column 1 after your row 3 column 3. It's your turn...",
+          "Me row 1 column 2 after your row 3 column 2. It's your turn...",
+          "Me row 1 column 3 after your row 2 column 2. comment 4 I won!!! "
           "Wanna play again? Winning line: row 1. Score: Me 1, You 0."},
          1,
          0,
@@ -181,10 +182,11 @@ const QList<Script>& scripts() {
          QStringList{"player's turn"} + repeated({"thinking", "player's turn"}, 4) +
              QStringList{"thinking", "game over"},
          QStringList{letsStart} + repeated({thinking, yourTurn}, 4) + QStringList{"Draw..."},
-         {"Let's start... Your turn.", "You row 1 column 2, me row 1 column 1. It's your turn...",
-          "You row 2 column 2, me row 1 column 3. It's your turn...",
-          "You row 2 column 3, me row 2 column 1. It's your turn...",
-          "You row 3 column 1, me row 3 column 2. It's your turn...",
+         {"Let's start... Your turn.",
+          "Me row 1 column 1 after your row 1 column 2. It's your turn...",
+          "Me row 1 column 3 after your row 2 column 2. It's your turn...",
+          "Me row 2 column 1 after your row 2 column 3. It's your turn...",
+          "Me row 3 column 2 after your row 3 column 1. It's your turn...",
           "You row 3 column 3. Draw... Score: Me 0, You 0."},
          0,
          0,
@@ -201,10 +203,11 @@ const QList<Script>& scripts() {
              QStringList{"thinking", "game over"},
          QStringList{letsStart} + repeated({thinking, yourTurn}, 4) +
              QStringList{"You won!!! Let's play again!"},
-         {"Let's start... Your turn.", "You row 1 column 1, me row 1 column 2. It's your turn...",
-          "You row 1 column 3, me row 2 column 1. It's your turn...",
-          "You row 2 column 2, me row 2 column 3. It's your turn...",
-          "You row 3 column 2, me row 3 column 1. It's your turn...",
+         {"Let's start... Your turn.",
+          "Me row 1 column 2 after your row 1 column 1. It's your turn...",
+          "Me row 2 column 1 after your row 1 column 3. It's your turn...",
+          "Me row 2 column 3 after your row 2 column 2. It's your turn...",
+          "Me row 3 column 1 after your row 3 column 2. It's your turn...",
           "You row 3 column 3. You won!!! Let's play again! Winning line: the "
           "diagonal from the top left. Score: Me 0, You 1."},
          0,
@@ -222,10 +225,11 @@ const QList<Script>& scripts() {
              QStringList{"thinking", "game over"},
          QStringList{letsStart} + repeated({thinking, yourTurn}, 4) +
              QStringList{"You won!!! Let's play again!"},
-         {"Let's start... Your turn.", "You row 1 column 1, me row 1 column 2. It's your turn...",
-          "You row 2 column 2, me row 1 column 3. It's your turn...",
-          "You row 3 column 1, me row 2 column 1. It's your turn...",
-          "You row 3 column 2, me row 2 column 3. It's your turn...",
+         {"Let's start... Your turn.",
+          "Me row 1 column 2 after your row 1 column 1. It's your turn...",
+          "Me row 1 column 3 after your row 2 column 2. It's your turn...",
+          "Me row 2 column 1 after your row 3 column 1. It's your turn...",
+          "Me row 2 column 3 after your row 3 column 2. It's your turn...",
           "You row 3 column 3. You won!!! Let's play again! Winning lines: row 3 and "
           "the diagonal from the top left. Score: Me 0, You 1."},
          0,
@@ -244,10 +248,10 @@ const QList<Script>& scripts() {
          // The last stone's comment shows a moment before the ending, but is not told.
          QStringList{letsStart} + repeated({thinking, yourTurn}, 4) + QStringList{"Draw..."},
          {"Let's start... Me row 2 column 2. Your turn.",
-          "You row 1 column 1, me row 1 column 2. It's your turn...",
-          "You row 3 column 2, me row 1 column 3. It's your turn...",
-          "You row 3 column 1, me row 2 column 1. It's your turn...",
-          "You row 2 column 3, me row 3 column 3. Draw... Score: Me "
+          "Me row 1 column 2 after your row 1 column 1. It's your turn...",
+          "Me row 1 column 3 after your row 3 column 2. It's your turn...",
+          "Me row 2 column 1 after your row 3 column 1. It's your turn...",
+          "Me row 3 column 3 after your row 2 column 3. Draw... Score: Me "
           "0, You 0."},
          0,
          0,
@@ -263,8 +267,8 @@ const QList<Script>& scripts() {
          {"player's turn", "thinking", "player's turn", "thinking", "game over"},
          {letsStart, thinking, yourTurn, thinking, "comment 10", "I won!!! Wanna play again?"},
          {"Let's start... Me row 1 column 2. Your turn.",
-          "You row 2 column 1, me row 1 column 1. It's your turn...",
-          "You row 2 column 2, me row 1 column 3. comment 10 I won!!! "
+          "Me row 1 column 1 after your row 2 column 1. It's your turn...",
+          "Me row 1 column 3 after your row 2 column 2. comment 10 I won!!! "
           "Wanna play again? Winning line: row 1. Score: Me 1, You 0."},
          1,
          0,
@@ -281,9 +285,10 @@ const QList<Script>& scripts() {
              QStringList{"thinking", "game over"},
          QStringList{letsStart, thinking, yourTurn, thinking, yourTurn, thinking, "comment 21",
                      "You won!!! Let's play again!"},
-         {"Let's start... Your turn.", "You row 1 column 1, me row 1 column 2. It's your turn...",
-          "You row 2 column 2, me row 3 column 3. It's your turn...",
-          "You row 2 column 1, me row 2 column 3. comment 21",
+         {"Let's start... Your turn.",
+          "Me row 1 column 2 after your row 1 column 1. It's your turn...",
+          "Me row 3 column 3 after your row 2 column 2. It's your turn...",
+          "Me row 2 column 3 after your row 2 column 1. comment 21",
           "You row 3 column 1. You won!!! Let's play again! Winning line: column 1. "
           "Score: Me 0, You 1."},
          0,
@@ -301,7 +306,7 @@ const QList<Script>& scripts() {
          {"....CCP..", "...CCCPP."},
          {"player's turn", "thinking", "game over"},
          {thinking, "comment 1", "I won!!! Wanna play again?"},
-         {"You row 3 column 2, me row 2 column 1. comment 1 I won!!! "
+         {"Me row 2 column 1 after your row 3 column 2. comment 1 I won!!! "
           "Wanna play again? Winning line: row 2. Score: Me 1, You 0."},
          1,
          0,
@@ -316,8 +321,8 @@ const QList<Script>& scripts() {
          {"....CCP..", "....CCPPC", "C..PCCPPC"},
          {"player's turn", "thinking", "player's turn", "thinking", "game over"},
          {thinking, "comment 1", thinking, "comment 1", "I won!!! Wanna play again?"},
-         {"You row 3 column 2, me row 3 column 3. comment 1",
-          "You row 2 column 1, me row 1 column 1. comment 1 I won!!! "
+         {"Me row 3 column 3 after your row 3 column 2. comment 1",
+          "Me row 1 column 1 after your row 2 column 1. comment 1 I won!!! "
           "Wanna play again? Winning line: the diagonal from the top left. Score: Me 1, You 0."},
          1,
          0,
@@ -332,7 +337,8 @@ const QList<Script>& scripts() {
          {".........", "C...P...."},
          {"player's turn", "thinking", "player's turn"},
          {letsStart, thinking, yourTurn},
-         {"Let's start... Your turn.", "You row 2 column 2, me row 1 column 1. It's your turn..."},
+         {"Let's start... Your turn.",
+          "Me row 1 column 1 after your row 2 column 2. It's your turn..."},
          0,
          0,
          0},

@@ -168,8 +168,9 @@ def whole_game(orca, window, game):
         if moves == 0:
             row, column = 1, 2  # under the cursor
         mark = press(orca, "space" if moves == 0 else str((row - 1) * 3 + column))
-        place = r"You row %d column %d" % (row, column)
-        words = place + "[,.]"
+        place = r"row %d column %d" % (row, column)
+        answered = r"Me row \d column \d after your " + place + r"\."
+        words = r"(%s|You %s\.)" % (answered, place)
         said = told(orca, mark, "^" + words, "the move")
         if said is None:
             break
@@ -186,9 +187,9 @@ def whole_game(orca, window, game):
         previous = said
         check(not any(text.startswith("About") for text in said_since(orca, mark)),
               "nothing of the move is spoken on About")
-        if "me row" in said:
-            check(re.match(place + r", me row \d column \d\.( |$)", said) is not None,
-                  "with the computer's cell after the player's")
+        if "after your" in said:
+            check(re.match(answered + "( |$)", said) is not None,
+                  "with the computer's cell before the player's")
         reply = as_heard(wait_until(lambda: reply_box.queryText().getText(0, -1)).strip())
         check(reply in said, "and the reply box's text: %s" % reply)
         check(re.match(words, brailled) is not None and reply in brailled,

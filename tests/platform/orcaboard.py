@@ -63,12 +63,12 @@ def play(orca, window, game):
     row_read(orca, "Down", r"Row 2, column 1: empty")
     mark = orca.mark()
     xsession.key("space")
-    check(orca.said(mark, r"^You row 2 column 1, me row") is not None,
+    check(orca.said(mark, r"^Me row \d column \d after your row 2 column 1\.") is not None,
           "Space plays the cursor's cell")
     orca.settled()
     cell = free_cells(window, 3)[0]
     move_first(orca, str(cell),
-               r"^You row 3 column %d, me row \d column \d\." % ((cell - 1) % 3 + 1))
+               r"^Me row \d column \d after your row 3 column %d\." % ((cell - 1) % 3 + 1))
     row_read(orca, "Down", r"Row 3, column 1: (empty|X, yours|O, the computer's)")
 
 

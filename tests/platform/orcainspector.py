@@ -23,6 +23,9 @@ import xsession
 from atspiclient import check, descendants, wait_until
 from orcarun import play_under_orca
 
+# A move as it is told: the computer's answer first, or the player's move alone where it ends the
+# game.
+MOVE = r"(Me row \d column \d after your|You) row"
 LINES = [(1, 2, 3), (4, 5, 6), (7, 8, 9), (1, 4, 7), (2, 5, 8), (3, 6, 9), (1, 5, 9), (3, 5, 7)]
 
 
@@ -54,7 +57,7 @@ def told_again(orca):
     """The first move, then R: the move again, with the score."""
     mark = orca.mark()
     xsession.key("5")
-    move = orca.said(mark, r"You row 2 column 2, me row \d column \d\.")
+    move = orca.said(mark, r"Me row \d column \d after your row 2 column 2\.")
     check(move is not None, "the move is told")
     orca.settled()  # R's words are told after the move's, not over them
     mark = orca.mark()
@@ -149,7 +152,7 @@ def computer_wins(orca, window):
             break
         mark = orca.mark()
         xsession.key(str(cell))
-        told = orca.said(mark, r"^(notification )?You row")
+        told = orca.said(mark, r"^(notification )?" + MOVE)
         if told and "Score: Me" in told.text:
             ended = told
             break
@@ -162,7 +165,7 @@ def computer_wins(orca, window):
                         r"( and .*)?\. Score: Me \d, You \d\.$", ended.text) is not None,
               "the end and its winning line are told: %s" % ended.text)
         # A move made before the last one was told is told with it, its turn and all.
-        last_move = ended.text[ended.text.rfind("You row"):]
+        last_move = ended.text[[m.start() for m in re.finditer(MOVE, ended.text)][-1]:]
         check("your turn" not in last_move.lower(), "nothing said of a turn: %s" % last_move)
         orca.settled()  # Space's words are told after the end's
         mark = orca.mark()

@@ -275,10 +275,11 @@ private slots:
         QTRY_COMPARE(window.mainWindow->lastAnnouncement(), QStringLiteral("You play O."));
         const int free = int(window.stones().indexOf('.')) + 1;
         QTest::keyClick(window.board(), Qt::Key(Qt::Key_0 + free));
-        const QString move = QStringLiteral("You row %1 column %2, me row")
-                                 .arg((free - 1) / 3 + 1)
-                                 .arg((free - 1) % 3 + 1);
-        QVERIFY2(window.mainWindow->lastAnnouncement().startsWith(move),
+        const QRegularExpression move(QStringLiteral("^Me row \\d column \\d after your row %1 "
+                                                     "column %2\\.")
+                                          .arg((free - 1) / 3 + 1)
+                                          .arg((free - 1) % 3 + 1));
+        QVERIFY2(move.match(window.mainWindow->lastAnnouncement()).hasMatch(),
                  qPrintable(window.mainWindow->lastAnnouncement()));
     }
 
@@ -464,7 +465,8 @@ private slots:
                  QStringLiteral("Welcome!!! Thinking Depth: 5 (OK). You play X."));
         window.clickCell(5);
         const QString told = window.mainWindow->lastAnnouncement();
-        QVERIFY2(told.startsWith("You row 2 column 2, me row") && !told.contains("Welcome"),
+        QVERIFY2(told.startsWith("Me row") && told.contains("after your row 2 column 2.") &&
+                     !told.contains("Welcome"),
                  qPrintable(told));
     }
 
@@ -473,7 +475,8 @@ private slots:
         window.mainWindow->show();
         window.clickCell(1);
         const QString first = window.mainWindow->lastAnnouncement();
-        QVERIFY2(first.startsWith("You row 1 column 1, me row"), qPrintable(first));
+        QVERIFY2(first.startsWith("Me row") && first.contains("after your row 1 column 1."),
+                 qPrintable(first));
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
         QAccessibleInterface* notification =
             QAccessible::queryAccessibleInterface(window.mainWindow->findChild<Announcer*>());

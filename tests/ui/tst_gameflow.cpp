@@ -40,7 +40,7 @@ class TestGameFlow : public QObject {
 private slots:
     void cleanup() { QVERIFY(test::noWindowLeft()); }
 
-    // A screen reader is told each move once, at its end: the player's cell, the computer's
+    // A screen reader is told each move once, at its end: the computer's cell, the player's
     // cell and its comment as the reply box shows it, and at the end of a game its words and the
     // score. `told` is a pattern; %1 stands for the computer's cell, in words.
     void movesAreTold_data() {
@@ -48,7 +48,7 @@ private slots:
         QTest::addColumn<int>("played");
         QTest::addColumn<QString>("told");
         QTest::newRow("the game goes on")
-            << "........." << 5 << "You row 2 column 2, me %1\\. (.+)";
+            << "........." << 5 << "Me %1 after your row 2 column 2\\. (.+)";
         QTest::newRow("the player wins") << "PP.CC.C.." << 3
                                          << "You row 1 column 3\\. You won!!! Let's "
                                             "play again! Winning line: row 1\\. Score: Me 0, "
@@ -57,13 +57,14 @@ private slots:
             << "CPCCPPPC." << 9 << "You row 3 column 3\\. Draw\\. Score: Me 0, You 0\\.";
         QTest::newRow("the computer wins")
             << "CC.P....." << 6
-            << "You row 2 column 3, me %1\\. (.+) I won!!! Wanna play "
+            << "Me %1 after your row 2 column 3\\. (.+) I won!!! Wanna play "
                "again\\? Winning line: row 1\\. Score: Me 1, "
                "You 0\\.";
         // The comment on a stone that fills the board asks the player to move; it is not said.
-        QTest::newRow("the computer fills the board") << "CPCCP.PC." << 6
-                                                      << "You row 2 column 3, me row 3 column 3\\. "
-                                                         "Draw\\. Score: Me 0, You 0\\.";
+        QTest::newRow("the computer fills the board")
+            << "CPCCP.PC." << 6
+            << "Me row 3 column 3 after your row 2 column 3\\. "
+               "Draw\\. Score: Me 0, You 0\\.";
     }
 
     // The end of a won game tells the line the strike shows, for each of the eight lines and

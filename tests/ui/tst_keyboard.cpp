@@ -425,7 +425,7 @@ private slots:
         if (before.startsWith("move")) {
             QTest::keyClick(window.board(), Qt::Key_5);
             told = window.mainWindow->lastAnnouncement();
-            QVERIFY(told.startsWith("You row 2 column 2, me row"));
+            QVERIFY(told.startsWith("Me row") && told.contains("after your row 2 column 2."));
         } else if (before == "new game") {
             QTest::keyClick(window.board(), Qt::Key_N, Qt::ControlModifier);
             told = window.mainWindow->lastAnnouncement();
