@@ -184,8 +184,10 @@ def whole_game(window):
             computer_cells.append(answered)
         check(any(name == place + ": O, yours" for kind, name, _ in heard[before:]),
               "the player's stone in %s is heard" % place)
-        move = wait_for(lambda: (lambda text: text if text and (
-            "You " + place.lower().replace(",", "")) in text else None)(told(window)), 5)
+        # "Me row 3 column 3 after your row 1 column 2.", or "You row 1 column 2." at the end.
+        played = place.lower().replace(",", "")
+        move = wait_for(lambda: (lambda text: text if text and re.search(
+            "(after your|^You) " + played, text) else None)(told(window)), 5)
         check(move is not None, "the move is told: %s" % move)
         # A move disables some forty elements and enables most of them again; a screen reader
         # hears only of those that changed over the move, at most the nine cells and the sides.
