@@ -6,7 +6,6 @@
 
 #include "runtime/runtime.h"
 #include "ui/mainwindow.h"
-#include "ui/resources.h"
 
 #include <QApplication>
 
@@ -19,7 +18,6 @@ namespace morvel {
 int runProgram(Runtime& runtime) {
     QApplication::setApplicationName(programName);
     QGuiApplication::setDesktopFileName(QStringLiteral(MORVEL_APP_ID));
-    QApplication::setWindowIcon(programIcon()); // every window: the boxes and the inspector too
 
     MainWindow window(runtime);
     window.prepareToShow();

@@ -25,9 +25,9 @@
 #include "ui/fonts.h"
 #include "ui/mainwindowdesign.h"
 #include "ui/placement.h"
-#include "ui/resources.h"
 #include "ui/sidechoice.h"
 #include "ui/spokentext.h"
+#include "ui/windowicon.h"
 
 #include <QCoreApplication>
 #include <QRadioButton>
@@ -158,7 +158,7 @@ MainWindow::MainWindow(Runtime& runtime, QWidget* parent)
     installAccessibility();
     setObjectName(QStringLiteral("mainWindow"));
     setWindowTitle(programName);
-    setWindowIcon(programIcon());
+    giveWindowsTheProgramIcon(*this);
     // The designed place is the client area's; the frame is kept on the screen once it is known.
     QRect client(QPoint(pixels(5808), pixels(708)), QSize(pixels(3012), pixels(6732)));
     if (const QScreen* shownOn = screen())

@@ -25,6 +25,13 @@ QHash<int, QString> loadComments() {
     return comments;
 }
 
+QIcon iconOfSides(std::initializer_list<int> sides) {
+    QIcon icon;
+    for (int side : sides)
+        icon.addFile(QStringLiteral(":/icons/morvel-%1.png").arg(side), QSize(side, side));
+    return icon;
+}
+
 } // namespace
 
 // The bitmap is read at once, the fine drawing when a screen first needs it.
@@ -42,12 +49,12 @@ QString comment(int number) {
 
 // Every window of the run shares one icon, read once.
 QIcon programIcon() {
-    static const QIcon icon = [] {
-        QIcon sizes;
-        for (int side : {16, 32, 48, 64, 128, 256})
-            sizes.addFile(QStringLiteral(":/icons/morvel-%1.png").arg(side), QSize(side, side));
-        return sizes;
-    }();
+    static const QIcon icon = iconOfSides({16, 32, 48, 64, 128, 256});
+    return icon;
+}
+
+QIcon programTitleIcon() {
+    static const QIcon icon = iconOfSides({16, 32});
     return icon;
 }
 

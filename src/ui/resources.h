@@ -20,6 +20,9 @@ Picture picture(int number);
 // Comment texts 1 to 10 (taunts) and 21 to 30 (laments).
 QString comment(int number);
 
+// The program's icon in all its sizes, those of launchers and window switchers too.
 QIcon programIcon();
+// Its small sizes alone, which title bars draw: read in a fraction of the time.
+QIcon programTitleIcon();
 
 } // namespace morvel

@@ -164,7 +164,13 @@ private slots:
         QIcon boxIcon;
         QTimer::singleShot(0, [&] {
             shownInTheEventLoop = anyFormShown();
-            boxIcon = QMessageBox().windowIcon();
+            // The icon's larger sizes come once the game's window is on the screen.
+            const QWidgetList windows = QApplication::topLevelWidgets();
+            const auto game = std::find_if(windows.begin(), windows.end(), [](QWidget* window) {
+                return qobject_cast<MainWindow*>(window) != nullptr;
+            });
+            if (game != windows.end() && QTest::qWaitForWindowExposed(*game))
+                boxIcon = QMessageBox().windowIcon();
             QApplication::quit();
         });
         QCOMPARE(runProgram(runtime), 0);
