@@ -23,11 +23,17 @@ Q_DECLARE_METATYPE(std::optional<QString>)
 
 namespace {
 
-bool anyFormShown() {
+// The game's window where it is shown, else null.
+QWidget* shownGameWindow() {
     const QWidgetList windows = QApplication::topLevelWidgets();
-    return std::any_of(windows.begin(), windows.end(), [](const QWidget* window) {
+    const auto shown = std::find_if(windows.begin(), windows.end(), [](const QWidget* window) {
         return qobject_cast<const MainWindow*>(window) && window->isVisible();
     });
+    return shown == windows.end() ? nullptr : *shown;
+}
+
+bool anyFormShown() {
+    return shownGameWindow() != nullptr;
 }
 
 // Notes the name of every window that is shown while it lives.
@@ -165,11 +171,8 @@ private slots:
         QTimer::singleShot(0, [&] {
             shownInTheEventLoop = anyFormShown();
             // The icon's larger sizes come once the game's window is on the screen.
-            const QWidgetList windows = QApplication::topLevelWidgets();
-            const auto game = std::find_if(windows.begin(), windows.end(), [](QWidget* window) {
-                return qobject_cast<MainWindow*>(window) != nullptr;
-            });
-            if (game != windows.end() && QTest::qWaitForWindowExposed(*game))
+            QWidget* game = shownGameWindow();
+            if (game && QTest::qWaitForWindowExposed(game))
                 boxIcon = QMessageBox().windowIcon();
             QApplication::quit();
         });
