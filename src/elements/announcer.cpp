@@ -5,6 +5,7 @@
 #include "elements/announcer.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QRegularExpression>
 #include <QStatusBar>
 
@@ -31,10 +32,14 @@ QWidget* holderIn(QWidget* parent) {
 #else
 // Orca 43 says a notification's role before its text, unless the notification lies within a
 // status bar (a status bar's news is its text alone); the bar is Qt's own, as Orca knows it.
+// A bar measures its font as it is made: it is made in the application's font, which the
+// window's text box loads in any case, and keeps it, so that the window's own face is not loaded
+// before the window shows for a bar that shows no text.
 class AnnouncementBar : public QStatusBar {
 public:
-    explicit AnnouncementBar(QWidget* parent)
-        : QStatusBar(parent) {
+    explicit AnnouncementBar(QWidget* parent) {
+        setFont(QApplication::font());
+        setParent(parent);
         setSizeGripEnabled(false);
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setGeometry(0, 0, 1, 1);

@@ -119,8 +119,12 @@ QWidget* make(const ElementDesign& design, QWidget* parent) {
     case Kind::Outline:
         return new RectangleShape(parent);
     case Kind::ReplyBox: {
-        auto* reply = new TextBox(parent);
+        // A text box lays out its text in the font it has as it is made, and again in each new
+        // one. Made outside the frame it has the application's font, which it loads in any case,
+        // not the frame's, which would otherwise be loaded before the window shows.
+        auto* reply = new TextBox(nullptr);
         reply->setFont(designFont(design.font));
+        reply->setParent(parent);
         return reply;
     }
     case Kind::RadioButton: {

@@ -184,9 +184,11 @@ private slots:
     }
 
     // The client area is as designed, and every element shown lies wholly inside its parent, so
-    // none is cut off.
+    // none is cut off: in the window as it shows, when every element has been laid out.
     void nothingLiesOutsideItsParent() {
         Window window;
+        window.mainWindow->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.mainWindow.get()));
         QWidget* clientArea = window.board()->parentWidget();
         QCOMPARE(clientArea->size(), QSize(pixels(3012), pixels(6732)));
         QVERIFY(window.mainWindow->rect().contains(clientArea->geometry()));
