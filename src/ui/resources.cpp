@@ -4,6 +4,8 @@
 
 #include "ui/resources.h"
 
+#include "elements/fileicon.h"
+
 #include <QFile>
 #include <QHash>
 
@@ -26,10 +28,10 @@ QHash<int, QString> loadComments() {
 }
 
 QIcon iconOfSides(std::initializer_list<int> sides) {
-    QIcon icon;
+    QMap<int, QString> files;
     for (int side : sides)
-        icon.addFile(QStringLiteral(":/icons/morvel-%1.png").arg(side), QSize(side, side));
-    return icon;
+        files.insert(side, QStringLiteral(":/icons/morvel-%1.png").arg(side));
+    return iconReadWhenAsked(files);
 }
 
 } // namespace

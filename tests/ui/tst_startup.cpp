@@ -227,6 +227,33 @@ private slots:
         }
     }
 
+    // A size the icon has no picture of is drawn from the smallest picture larger than it, made
+    // smaller; beyond the largest, the largest is drawn as it is.
+    void iconDrawsEachSizeFromTheNearestLargerPicture_data() {
+        QTest::addColumn<int>("asked");
+        QTest::addColumn<int>("picture");
+        QTest::addColumn<int>("drawn");
+        QTest::newRow("16, a picture's own") << 16 << 16 << 16;
+        QTest::newRow("24, from 32") << 24 << 32 << 24;
+        QTest::newRow("33, from 48") << 33 << 48 << 33;
+        QTest::newRow("100, from 128") << 100 << 128 << 100;
+        QTest::newRow("256, a picture's own") << 256 << 256 << 256;
+        QTest::newRow("512, the largest as it is") << 512 << 256 << 256;
+    }
+
+    void iconDrawsEachSizeFromTheNearestLargerPicture() {
+        QFETCH(int, asked);
+        QFETCH(int, picture);
+        QFETCH(int, drawn);
+        const QPixmap source(QStringLiteral(":/icons/morvel-%1.png").arg(picture));
+        QVERIFY(!source.isNull());
+        const QImage expected =
+            source.scaled(drawn, drawn, Qt::KeepAspectRatio, Qt::SmoothTransformation).toImage();
+        const QIcon icon = programIcon();
+        QCOMPARE(icon.actualSize(QSize(asked, asked)), QSize(drawn, drawn));
+        QCOMPARE(icon.pixmap(asked).toImage(), expected);
+    }
+
     void programOnItsDayOffNeverShowsTheWindow() {
         ScriptedRuntime runtime;
         runtime.date = {10, 18};
