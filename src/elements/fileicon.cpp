@@ -28,17 +28,18 @@ public:
     }
 
     QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
-        const int side = sideFor(size);
-        return QSize(side, side).boundedTo(size);
+        return drawnSize(sideFor(size), size);
     }
 
     // The window icon is drawn as it is in every mode. Read as an image, the picture does not
     // go to the cache that keeps every pixmap read from a file.
     QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
-        QPixmap picture = QPixmap::fromImage(QImage(m_files.value(sideFor(size))));
-        if (picture.width() > size.width() || picture.height() > size.height())
-            picture = picture.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        return picture;
+        const int side = sideFor(size);
+        const QPixmap picture = QPixmap::fromImage(QImage(m_files.value(side)));
+        const QSize drawn = drawnSize(side, size);
+        return drawn == picture.size()
+                   ? picture
+                   : picture.scaled(drawn, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     }
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
@@ -48,6 +49,14 @@ public:
     }
 
 private:
+    // A picture larger than the size asked for is made smaller to fit it; a smaller one is
+    // drawn as it is.
+    static QSize drawnSize(int side, const QSize& asked) {
+        const QSize picture(side, side);
+        return picture.boundedTo(asked) == picture ? picture
+                                                   : picture.scaled(asked, Qt::KeepAspectRatio);
+    }
+
     // As Qt's own icons choose: the smallest picture at least the size asked for, or else the
     // largest.
     int sideFor(const QSize& size) const {
