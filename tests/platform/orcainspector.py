@@ -152,7 +152,11 @@ def computer_wins(orca, window):
             break
         mark = orca.mark()
         xsession.key(str(cell))
-        told = orca.said(mark, r"^(notification )?" + MOVE)
+        # The words of this move, alone or after those of the move before, not the move before
+        # heard late: on a slow machine the next key would otherwise be pressed after the end,
+        # and its words told with the end's.
+        place = r" %d column %d" % ((cell - 1) // 3 + 1, (cell - 1) % 3 + 1)
+        told = orca.said(mark, r"^(notification )?(.* )?" + MOVE + place)
         if told and "Score: Me" in told.text:
             ended = told
             break
