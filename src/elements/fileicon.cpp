@@ -4,8 +4,9 @@
 
 #include "elements/fileicon.h"
 
+#include "elements/pngfile.h"
+
 #include <QIconEngine>
-#include <QImage>
 #include <QPainter>
 #include <QPixmap>
 
@@ -35,7 +36,7 @@ public:
     // go to the cache that keeps every pixmap read from a file.
     QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
         const int side = sideFor(size);
-        const QPixmap picture = QPixmap::fromImage(QImage(m_files.value(side)));
+        const QPixmap picture = QPixmap::fromImage(readPng(m_files.value(side)));
         const QSize drawn = drawnSize(side, size);
         return drawn == picture.size()
                    ? picture

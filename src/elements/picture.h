@@ -7,6 +7,8 @@
 // One of the program's pictures as an image box shows it: the two-colour bitmap, and the same
 // drawing at a higher resolution for high-density screens.
 
+#include "elements/pngfile.h"
+
 #include <QImage>
 #include <QPixmap>
 #include <QString>
@@ -25,7 +27,7 @@ public:
 
     const QPixmap& pixmap() const {
         if (!m_read->file.isEmpty()) {
-            m_read->pixmap = QPixmap(m_read->file);
+            m_read->pixmap = QPixmap::fromImage(readPng(m_read->file));
             m_read->file.clear();
         }
         return m_read->pixmap;

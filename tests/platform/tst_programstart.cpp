@@ -5,7 +5,7 @@
 // The built program as a terminal runs it: its options without a display, the one line it
 // prints for each way the windowing system can fail to open, and what it makes of what start-up
 // is given on a working X server (run it inside on-xvfb and on-openbox): the line, the status,
-// the window on the screen, and no process left behind.
+// the window on the screen, what it loads to show it, and no process left behind.
 
 #include <QFile>
 #include <QProcess>
@@ -414,6 +414,23 @@ private slots:
         QCOMPARE(result.err, QString());
         QCOMPARE(result.status, 0);
         QCOMPARE(place.width(), qRound(placeWithNothingGiven().width() * scale));
+    }
+
+    // Qt's image plugins are for pictures of other formats than the game's own: loading them,
+    // each with the libraries it needs, only delays the start.
+    void startUpLoadsNoImagePlugin() {
+        Started started({}, {}, true);
+        QString window;
+        QVERIFY(!shownWindow(&window).isEmpty());
+        xdotool({"windowactivate", "--sync", window});
+        QFile maps(QStringLiteral("/proc/%1/maps").arg(started.program.processId()));
+        QVERIFY(maps.open(QIODevice::ReadOnly));
+        const QStringList plugins = QString::fromLocal8Bit(maps.readAll())
+                                        .split(QLatin1Char('\n'))
+                                        .filter(QStringLiteral("/imageformats/"));
+        xdotool({"key", "--clearmodifiers", "ctrl+q"});
+        QCOMPARE(started.finish(20).status, 0);
+        QCOMPARE(plugins, QStringList());
     }
 
     // With too few files allowed open Qt would stop before it shows a window and wait for ever.
