@@ -6,6 +6,7 @@
 // program on the real runtime.
 
 #include "platform/defaultface.h"
+#include "platform/fontconfigload.h"
 #include "platform/startupfailure.h"
 #include "runtime/qtruntime.h"
 #include "startup/commandline.h"
@@ -107,11 +108,13 @@ int main(int argc, char** argv) {
          .sessionBus = qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS"),
          .waylandFirst = wayland},
         std::chrono::seconds(20));
+    morvel::FontconfigLoad fontconfigLoad;
     qInstallMessageHandler(startupMessages);
     QApplication application(qtArgc, qtArgv.data());
     if (QGuiApplication::screens().isEmpty())
         failStartup(QGuiApplication::platformName());
     qInstallMessageHandler(nullptr);
+    fontconfigLoad.wait();
     morvel::nameDefaultFaceByItsFamily();
 
     // Start-up is over once the program has answered for a while with its window shown: the
