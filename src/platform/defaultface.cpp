@@ -10,6 +10,8 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <future>
+
 namespace morvel {
 
 namespace {
@@ -37,9 +39,14 @@ QString bestMatchingFamily(const QString& name) {
 
 void nameDefaultFaceByItsFamily() {
     QFont font = QApplication::font();
-    const QString family = bestMatchingFamily(font.family());
+    // With many fonts both the match and Qt's first list of the families take long; they are
+    // made side by side.
+    std::future<QString> matching =
+        std::async(std::launch::async, bestMatchingFamily, font.family());
+    const QStringList families = QFontDatabase::families();
+    const QString family = matching.get();
     if (family.isEmpty() || family.compare(font.family(), Qt::CaseInsensitive) == 0 ||
-        !QFontDatabase::families().contains(family, Qt::CaseInsensitive))
+        !families.contains(family, Qt::CaseInsensitive))
         return;
     font.setFamily(family);
     QApplication::setFont(font);
