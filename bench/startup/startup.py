@@ -8,11 +8,11 @@
 # game's size with one caption in the game's face and one picture (startup-floor-window), and an
 # empty window (startup-floor-empty). On a private Xvfb without a window manager, so that a
 # window maps the moment its program asks and no manager's own work is timed, each round starts
-# the three in turn through tests/support/on-a-plain-day, the fixed date kept off the file times,
-# and times the start of the process to the map of its top-level window as the X server reports
-# it (startup-mapwatch); 1.5 s later it reads the process's resident memory and closes it. Then
-# the same again with Debian's Noto fonts beside the system's, unpacked into the build tree and
-# named by a private fontconfig file.
+# the three in turn, from the next one each round, through tests/support/on-a-plain-day, the
+# fixed date kept off the file times, and times the start of the process to the map of its
+# top-level window as the X server reports it (startup-mapwatch); 1.5 s later it reads the
+# process's resident memory and closes it. Then the same again with Debian's Noto fonts beside
+# the system's, unpacked into the build tree and named by a private fontconfig file.
 # It reports and never fails a build: where the large font set cannot be had, it says so.
 # Usage: startup.py [--rounds N] [--source DIR] BUILD_DIR
 
@@ -126,12 +126,16 @@ def large_font_set(cache):
 
 
 def run_rounds(display, programs, environment, rounds):
-    """Each program's milliseconds to its map and resident KiB, round by round."""
+    """Each program's milliseconds to its map and resident KiB, round by round. Each round
+    begins one program further on, so that each program takes each place in the round in turn:
+    a start just after another program's end is not timed alike."""
     times = {name: [] for name in programs}
     memory = {name: [] for name in programs}
-    for _ in range(rounds):
-        for name, command in programs.items():
-            milliseconds, _, kib = start(display, command, environment)
+    names = list(programs)
+    for round_number in range(rounds):
+        first = round_number % len(names)
+        for name in names[first:] + names[:first]:
+            milliseconds, _, kib = start(display, programs[name], environment)
             times[name].append(milliseconds)
             memory[name].append(kib)
     return times, memory
@@ -178,8 +182,8 @@ def main():
                 str(height), picture],
             "floor a": [plain_day, os.path.join(floors, "startup-floor-empty")],
         }
-        print("Xvfb without a window manager, %d rounds, each program started through "
-              "on-a-plain-day;\nfloor b: a %dx%d window, one caption, one "
+        print("Xvfb without a window manager, %d rounds, each from the next program, every "
+              "start through on-a-plain-day;\nfloor b: a %dx%d window, one caption, one "
               "picture; floor a: an empty window." % (arguments.rounds, width, height))
         report("The machine's fonts (%d faces):" % face_count(environment),
                *run_rounds(display, programs, environment, arguments.rounds))
