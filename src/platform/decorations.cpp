@@ -4,9 +4,9 @@
 
 #include "platform/decorations.h"
 
-#include <QGuiApplication>
+#include "platform/waylandclient.h"
 
-#include <wayland-client.h>
+#include <QGuiApplication>
 
 #include <cstring>
 
@@ -26,16 +26,17 @@ void noteGlobal(void* found, wl_registry*, std::uint32_t, const char* interface,
 void ignoreRemovedGlobal(void*, wl_registry*, std::uint32_t) {}
 
 bool compositorDecoratesWindows() {
-    wl_display* display = wl_display_connect(nullptr);
+    const WaylandClient* wayland = waylandClient();
+    wl_display* display = wayland ? wayland->displayConnect(nullptr) : nullptr;
     if (!display)
         return false;
     bool found = false;
     static const wl_registry_listener listener{&noteGlobal, &ignoreRemovedGlobal};
-    wl_registry* registry = wl_display_get_registry(display);
-    wl_registry_add_listener(registry, &listener, &found);
-    wl_display_roundtrip(display);
-    wl_registry_destroy(registry);
-    wl_display_disconnect(display);
+    wl_registry* registry = wayland->registryOf(display);
+    wayland->listenToRegistry(registry, &listener, &found);
+    wayland->displayRoundtrip(display);
+    wayland->proxyDestroy(reinterpret_cast<wl_proxy*>(registry));
+    wayland->displayDisconnect(display);
     return found;
 }
 

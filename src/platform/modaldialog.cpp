@@ -4,11 +4,11 @@
 
 #include "platform/modaldialog.h"
 
+#include "platform/waylandclient.h"
+
 #include <QGuiApplication>
 #include <QWindow>
 #include <qpa/qplatformnativeinterface.h>
-
-#include <wayland-client.h>
 
 #include <cstring>
 
@@ -17,10 +17,12 @@ namespace morvel {
 namespace {
 
 // The parts of gtk-shell's version 1 used here, as its protocol file describes them. Every event
-// of the version bound is declared, for libwayland refuses an event it has no entry for.
+// of the version bound is declared, for libwayland refuses an event it has no entry for. The
+// surface's interface is left out: libwayland reads an object argument's interface only in an
+// event, and the one here is named in the game's one library that is not linked to.
 extern const wl_interface gtkSurfaceInterface;
 
-const wl_interface* const getGtkSurfaceTypes[] = {&gtkSurfaceInterface, &wl_surface_interface};
+const wl_interface* const getGtkSurfaceTypes[] = {&gtkSurfaceInterface, nullptr};
 const wl_interface* const noTypes[6] = {};
 
 const wl_message gtkShellRequests[] = {
@@ -62,28 +64,27 @@ void ignoreRemovedGlobal(void*, wl_registry*, std::uint32_t) {}
 
 // gtk-shell bound on Qt's own connection, once, where it is needed; null elsewhere. The registry
 // is read on a queue of its own, so that none of Qt's events are handled meanwhile.
-wl_proxy* gtkShell(wl_display* display) {
-    static wl_proxy* shell = [display]() -> wl_proxy* {
-        wl_event_queue* queue = wl_display_create_queue(display);
+wl_proxy* gtkShell(const WaylandClient& wayland, wl_display* display) {
+    static wl_proxy* shell = [&wayland, display]() -> wl_proxy* {
+        wl_event_queue* queue = wayland.displayCreateQueue(display);
         if (!queue)
             return nullptr;
-        auto* wrapper = static_cast<wl_display*>(wl_proxy_create_wrapper(display));
-        wl_proxy_set_queue(reinterpret_cast<wl_proxy*>(wrapper), queue);
+        auto* wrapper = static_cast<wl_display*>(wayland.proxyCreateWrapper(display));
+        wayland.proxySetQueue(reinterpret_cast<wl_proxy*>(wrapper), queue);
         Globals globals;
-        wl_registry* registry = wl_display_get_registry(wrapper);
+        wl_registry* registry = wayland.registryOf(wrapper);
         static const wl_registry_listener listener{&noteGlobal, &ignoreRemovedGlobal};
-        wl_registry_add_listener(registry, &listener, &globals);
-        wl_display_roundtrip_queue(display, queue);
+        wayland.listenToRegistry(registry, &listener, &globals);
+        wayland.displayRoundtripQueue(display, queue);
         wl_proxy* bound = nullptr;
         if (globals.gtkShell != 0 && !globals.dialogs) {
-            bound = static_cast<wl_proxy*>(
-                wl_registry_bind(registry, globals.gtkShell, &gtkShellInterface, 1));
+            bound = wayland.bind(registry, globals.gtkShell, &gtkShellInterface, 1);
             // Its events, unlistened to, are dropped where Qt dispatches.
-            wl_proxy_set_queue(bound, nullptr);
+            wayland.proxySetQueue(bound, nullptr);
         }
-        wl_registry_destroy(registry);
-        wl_proxy_wrapper_destroy(wrapper);
-        wl_event_queue_destroy(queue);
+        wayland.proxyDestroy(reinterpret_cast<wl_proxy*>(registry));
+        wayland.proxyWrapperDestroy(wrapper);
+        wayland.eventQueueDestroy(queue);
         return bound;
     }();
     return shell;
@@ -94,14 +95,16 @@ class GtkSurface : public QObject {
 public:
     static constexpr const char* name = "gtkSurface";
 
-    GtkSurface(QWindow& window, wl_proxy* proxy)
+    GtkSurface(QWindow& window, const WaylandClient& wayland, wl_proxy* proxy)
         : QObject(&window)
+        , m_wayland(wayland)
         , m_proxy(proxy) {
         setObjectName(QLatin1String(name));
     }
-    ~GtkSurface() override { wl_proxy_destroy(m_proxy); }
+    ~GtkSurface() override { m_wayland.proxyDestroy(m_proxy); }
 
 private:
+    const WaylandClient& m_wayland;
     wl_proxy* m_proxy;
 };
 
@@ -117,18 +120,21 @@ void markModalForCompositor(QWindow& window) {
         native->nativeResourceForIntegration(QByteArrayLiteral("wl_display")));
     auto* surface = static_cast<wl_proxy*>(
         native->nativeResourceForWindow(QByteArrayLiteral("surface"), &window));
-    wl_proxy* shell = display && surface ? gtkShell(display) : nullptr;
+    const WaylandClient* wayland = waylandClient();
+    wl_proxy* shell = wayland && display && surface ? gtkShell(*wayland, display) : nullptr;
     if (!shell)
         return;
     // The compositor forgets the surface's gtk-shell state with the surface, which Qt makes anew
     // each time the window is shown.
     delete window.findChild<QObject*>(QLatin1String(GtkSurface::name), Qt::FindDirectChildrenOnly);
     wl_proxy* gtkSurface =
-        wl_proxy_marshal_constructor(shell, getGtkSurface, &gtkSurfaceInterface, nullptr, surface);
+        wayland->proxyMarshalFlags(shell, getGtkSurface, &gtkSurfaceInterface,
+                                   wayland->proxyGetVersion(shell), 0, nullptr, surface);
     if (!gtkSurface)
         return;
-    new GtkSurface(window, gtkSurface);
-    wl_proxy_marshal(gtkSurface, setModal);
+    new GtkSurface(window, *wayland, gtkSurface);
+    wayland->proxyMarshalFlags(gtkSurface, setModal, nullptr, wayland->proxyGetVersion(gtkSurface),
+                               0);
 }
 
 } // namespace morvel

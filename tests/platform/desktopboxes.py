@@ -156,6 +156,12 @@ def main():
             check(game is not None, "the game's window is shown")
             if game is not None:
                 game = settled(game_window)
+                # A desktop that draws title bars for the windows that ask it (KWin, sway, GNOME
+                # Shell for an X11 window) draws the game's: the game shows its client area
+                # alone. GNOME Shell draws none for a Wayland window, and the game its own.
+                own = desktop.name() == "gnomeshell" and os.environ["QT_QPA_PLATFORM"] == "wayland"
+                check((game["height"] > CLIENT_HEIGHT) == own,
+                      "the game draws %s title bar" % ("its own" if own else "no"))
                 if move:
                     game = moved_to_corner(game)
                 if game is not None:

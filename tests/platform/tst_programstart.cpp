@@ -416,21 +416,28 @@ private slots:
         QCOMPARE(place.width(), qRound(placeWithNothingGiven().width() * scale));
     }
 
-    // Qt's image plugins are for pictures of other formats than the game's own: loading them,
-    // each with the libraries it needs, only delays the start.
-    void startUpLoadsNoImagePlugin() {
+    // What the game has no use for on X11, which would only delay its start there, each with
+    // the libraries it needs: Qt's image plugins, for pictures of other formats than the game's
+    // own, and Wayland's client library.
+    void startUpOnX11LoadsNothingUnused_data() {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("image plugins") << QStringLiteral("/imageformats/");
+        QTest::newRow("Wayland's client library") << QStringLiteral("/libwayland-client.so");
+    }
+
+    void startUpOnX11LoadsNothingUnused() {
+        QFETCH(QString, path);
         Started started({}, {}, true);
         QString window;
         QVERIFY(!shownWindow(&window).isEmpty());
         xdotool({"windowactivate", "--sync", window});
         QFile maps(QStringLiteral("/proc/%1/maps").arg(started.program.processId()));
         QVERIFY(maps.open(QIODevice::ReadOnly));
-        const QStringList plugins = QString::fromLocal8Bit(maps.readAll())
-                                        .split(QLatin1Char('\n'))
-                                        .filter(QStringLiteral("/imageformats/"));
+        const QStringList loaded =
+            QString::fromLocal8Bit(maps.readAll()).split(QLatin1Char('\n')).filter(path);
         xdotool({"key", "--clearmodifiers", "ctrl+q"});
         QCOMPARE(started.finish(20).status, 0);
-        QCOMPARE(plugins, QStringList());
+        QCOMPARE(loaded, QStringList());
     }
 
     // With too few files allowed open Qt would stop before it shows a window and wait for ever.
