@@ -7,9 +7,13 @@
 namespace morvel {
 
 QPalette classicPalette() {
-    // Qt derives the other roles from the button face: black text, white text areas.
-    QPalette palette(QColor(240, 240, 240));
-    palette.setResolveMask(~QPalette::ResolveMask(0)); // every role set, none inherited
+    // Made once: the windows ask for it for each of their elements.
+    static const QPalette palette = [] {
+        // Qt derives the other roles from the button face: black text, white text areas.
+        QPalette made(QColor(240, 240, 240));
+        made.setResolveMask(~QPalette::ResolveMask(0)); // every role set, none inherited
+        return made;
+    }();
     return palette;
 }
 
