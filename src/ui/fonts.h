@@ -4,9 +4,9 @@
 
 #pragma once
 
-// The design's fonts. The family names stay as designed; where a face is missing, a
-// substitute of similar look stands in (Comic Neue for Comic Sans MS on Linux), and DejaVu Sans
-// where that is missing too. The default face is the platform's user-interface face.
+// The design's fonts. Where a designed face is missing, a face of similar look is asked for in
+// its place (Comic Neue for Comic Sans MS on Linux), and DejaVu Sans where that is missing too.
+// The default face is the platform's user-interface face.
 
 #include <QFont>
 

@@ -11,6 +11,7 @@
 #include "support/window.h"
 #include "ui/resources.h"
 
+#include <QFontInfo>
 #include <QtTest>
 
 #include <algorithm>
@@ -362,13 +363,23 @@ private slots:
                                 "future in order to avoid losing in the next round."));
     }
 
+    // Each element asks for the face it shows, the designed one or, where that is missing, a
+    // look-alike; asked for a missing face, Qt would first sort every installed face for it.
     void fonts() {
         Window window;
-        QCOMPARE(window.label(Element::NewGame)->font().family(), QStringLiteral("Comic Sans MS"));
-        QCOMPARE(window.label(Element::NewGame)->font().pointSizeF(), 15.6);
+        const QFont newGame = window.label(Element::NewGame)->font();
+        QCOMPARE(QFontInfo(newGame).family(), newGame.family());
+        QVERIFY2(
+            QStringList({"Comic Sans MS", "Comic Neue", "DejaVu Sans"}).contains(newGame.family()),
+            qPrintable(newGame.family()));
+        QCOMPARE(newGame.pointSizeF(), 15.6);
         QVERIFY(window.label(Element::About)->font().italic());
         QVERIFY(window.label(Element::PlayAsX)->font().bold());
-        QCOMPARE(window.label(Element::Progress)->font().family(), QStringLiteral("Small Fonts"));
+        const QFont progress = window.label(Element::Progress)->font();
+        QCOMPARE(QFontInfo(progress).family(), progress.family());
+        QVERIFY2(QStringList({"Small Fonts", "DejaVu Sans Condensed", "DejaVu Sans"})
+                     .contains(progress.family()),
+                 qPrintable(progress.family()));
         QCOMPARE(window.replyBox()->font().pointSizeF(), 9.0);
     }
 
