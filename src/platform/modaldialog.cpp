@@ -95,16 +95,15 @@ class GtkSurface : public QObject {
 public:
     static constexpr const char* name = "gtkSurface";
 
-    GtkSurface(QWindow& window, const WaylandClient& wayland, wl_proxy* proxy)
+    GtkSurface(QWindow& window, wl_proxy* proxy)
         : QObject(&window)
-        , m_wayland(wayland)
         , m_proxy(proxy) {
         setObjectName(QLatin1String(name));
     }
-    ~GtkSurface() override { m_wayland.proxyDestroy(m_proxy); }
+    // Made only where the library was opened.
+    ~GtkSurface() override { waylandClient()->proxyDestroy(m_proxy); }
 
 private:
-    const WaylandClient& m_wayland;
     wl_proxy* m_proxy;
 };
 
@@ -132,7 +131,7 @@ void markModalForCompositor(QWindow& window) {
                                    wayland->proxyGetVersion(shell), 0, nullptr, surface);
     if (!gtkSurface)
         return;
-    new GtkSurface(window, *wayland, gtkSurface);
+    new GtkSurface(window, gtkSurface);
     wayland->proxyMarshalFlags(gtkSurface, setModal, nullptr, wayland->proxyGetVersion(gtkSurface),
                                0);
 }
